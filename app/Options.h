@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// What the command line chose for a run of the game.
+struct RunOptions {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::string lang;
+    std::string screen = "640x1136";
+    std::string assets = LOCKWYN_ASSETS_DIR;
+    std::string scene;  // first scene; empty: the game's own
+    bool verbose = false;
+    bool traceFsm = false;
+    long frames = 0;  // stop after this many frames (0: run until quit)
+};

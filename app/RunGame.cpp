@@ -1,0 +1,72 @@
+#include "app/RunGame.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/Engine.h"
+#include "engine/app/EngineSystems.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/GameModule.h"
+
+namespace {
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+bool ApplyCommonOptions(const RunOptions& options) {
+    engine::Log::SetVerbose(options.verbose);
+    if (!options.dataDir.empty()) engine::Platform::SetPersistentDataPath(options.dataDir);
+    if (!options.lang.empty()) engine::Platform::SetSystemLanguage(options.lang);
+    engine::InstallEngineSystems(options.assets);
+    lockwyn::InstallGame();
+    return true;
+}
+
+int RunGame(const RunOptions& options) {
+    int w = 0, h = 0;
+    if (!ParseScreen(options.screen, w, h)) {
+        std::fprintf(stderr, "--screen %s: expected WIDTHxHEIGHT, e.g. 640x1136\n", options.screen.c_str());
+        return 2;
+    }
+    ApplyCommonOptions(options);
+    lockwyn::SetTraceFsm(options.traceFsm);
+
+    engine::ScriptRunner& runner = engine::ScriptRunner::Get();
+    if (!options.script.empty()) {
+        std::string error;
+        if (!runner.Load(options.script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        runner.Install();
+    }
+
+    engine::EngineOptions eo;
+    eo.headless = options.headless;
+    eo.screenWidth = w;
+    eo.screenHeight = h;
+    eo.assetsDir = options.assets;
+    eo.firstScene = options.scene.empty() ? lockwyn::FirstScene() : options.scene;
+    std::string error;
+    engine::Engine& engine = engine::Engine::Get();
+    if (!engine.Init(eo, error)) {
+        std::fprintf(stderr, "cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.frames > 0) {
+        auto left = std::make_shared<long>(options.frames);
+        engine.Hooks(engine::FramePhase::EndOfFrame).Add([left] {
+            if (--*left <= 0) engine::Application::Quit(engine::Application::exitCode());
+        });
+    }
+    int code = engine.Run();
+    engine.Shutdown();
+    if (runner.failed()) return 1;
+    return code;
+}
