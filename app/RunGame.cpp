@@ -68,5 +68,9 @@ int RunGame(const RunOptions& options) {
     int code = engine.Run();
     engine.Shutdown();
     if (runner.failed()) return 1;
+    if (!options.script.empty() && !runner.finished()) {
+        std::fprintf(stderr, "%s: the script did not finish within %ld frames\n", options.script.c_str(), options.frames);
+        return 1;
+    }
     return code;
 }

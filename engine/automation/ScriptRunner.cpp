@@ -244,7 +244,7 @@ void RegisterBuiltins() {
     c["quit"] = [](ScriptRunner& r, const ScriptLine& l) -> std::string {
         int code = 0;
         if (l.args.size() > 2 || (l.args.size() == 2 && !ParseInt(l.args[1], code))) return "usage: quit [CODE]";
-        Application::Quit(r.failed() ? 1 : code);
+        r.Finish(code);
         return {};
     };
 }
@@ -419,6 +419,12 @@ void ScriptRunner::AfterRender() {
         m_Finished = true;
         Application::Quit(0);
     }
+}
+
+void ScriptRunner::Finish(int exitCode) {
+    m_Active = false;
+    m_Finished = true;
+    Application::Quit(exitCode);
 }
 
 void ScriptRunner::Fail(const ScriptLine& line, const std::string& reason) {

@@ -67,6 +67,8 @@ public:
     // Drag in `frames` steps from a to b (press now, release after the last step).
     void StartDrag(Vector2 a, Vector2 b, int frames);
     void Tap(Vector2 at);
+    // Ends the run successfully with `exitCode`.
+    void Finish(int exitCode);
     const std::string& scriptDir() const { return m_Dir; }
 
     void Reset();
