@@ -1,7 +1,19 @@
 #include "app/commands/Commands.h"
 
+#include "app/RunGame.h"
+#include "app/commands/CheckCommand.h"
+#include "app/commands/CipherCommands.h"
+#include "app/commands/FsmGraphCommand.h"
+#include "app/commands/SaveCommands.h"
+#include "engine/platform/Platform.h"
+
 void AddAllCommands(CLI::App& app, RunOptions& run, int& exitCode) {
-    (void)app;
-    (void)run;
-    (void)exitCode;
+    // Subcommands see the program's options (data folder, language, assets) applied.
+    app.parse_complete_callback([&app, &run] {
+        if (!app.get_subcommands().empty()) ApplyCommonOptions(run);
+    });
+    AddCheckCommand(app, run, exitCode);
+    AddFsmGraphCommand(app, run, exitCode);
+    AddCipherCommands(app, exitCode);
+    AddSaveCommands(app, exitCode);
 }

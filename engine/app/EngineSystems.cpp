@@ -1,12 +1,32 @@
 #include "engine/app/EngineSystems.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/automation/EngineScriptSupport.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiRenderer.h"
+
 namespace engine {
 
 void InstallEngineSystems(const std::string& assetsDir) {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    (void)assetsDir;
+    Resources::SetRoot(assetsDir);
+    RegisterEngineTypes();
+    SceneLoader::Install();
+    RenderSystem::Install(assetsDir);
+    UiRenderer::Install();
+    Physics2D::Install();
+    Tween::Install();
+    Animator::Install();
+    AudioSource::Install();
+    InstallEngineScriptSupport();
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ public:
         const TypeInfo* info = nullptr;  // fields settable from data
         std::function<std::unique_ptr<Component>()> create;
         std::function<Component*(GameObject&)> find;  // the object's first component of the type
+        // The component as the registered type, for `info`'s fields (the Component base need
+        // not sit at the start of the object).
+        std::function<void*(Component&)> self;
     };
 
     static ComponentRegistry& Get();
@@ -32,6 +35,7 @@ public:
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             e.create = [] { return std::unique_ptr<Component>(new T()); };
         e.find = [](GameObject& go) -> Component* { return go.GetComponent<T>(); };
+        e.self = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
         m_Entries[name] = std::move(e);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How each kind of field value is read from and written to JSON.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -90,8 +91,13 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
             return true;
         }
         if (j.is_number_float()) {
+            // Whole numbers written with a fraction or exponent ("3.0", "1e3") are accepted
+            // when they fit; the range is checked before any cast (a cast out of range is
+            // undefined).
             double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<std::int64_t>(d))) {
+            constexpr double hi = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2;
+            constexpr double lo = std::is_signed_v<T> ? -hi / 2 : 0.0;
+            if (d >= lo && d < (std::is_signed_v<T> ? hi / 2 : hi) && std::trunc(d) == d) {
                 out = static_cast<T>(d);
                 return true;
             }

@@ -39,6 +39,10 @@ Json ParseJsonText(const std::string& text, JsonReadContext& ctx) {
     } catch (const Json::parse_error& e) {
         ctx.Error(std::string("invalid JSON (byte ") + std::to_string(e.byte) + "): " + e.what());
         return Json::value_t::discarded;
+    } catch (const Json::exception& e) {
+        // Numbers out of range ("1e999") and the like.
+        ctx.Error(std::string("invalid JSON: ") + e.what());
+        return Json::value_t::discarded;
     }
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+// Standard actions on scene objects: activation, destruction, placement, messages, scenes.
+#include "engine/fsm/FsmComponent.h"
+#include "engine/fsm/ParamCodecs.h"
+
+namespace engine::fsm {
+
+enum class Space { Self, World };
+
+// Activates or deactivates an object; with resetOnExit it is switched back when the state is
+// left.
+class ActivateGameObjectAction : public StateAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmBool activate{true};
+    bool resetOnExit = false;
+    static void describe(TypeBuilder<ActivateGameObjectAction>& b);
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    WeakRef<GameObject> m_Done;
+    bool m_Value = true;
+};
+
+// Destroys an object now (delay <= 0) or after `delay` seconds; the wait belongs to the
+// object, so leaving the state doesn't stop it. Finishes at once.
+class DestroyObjectAction : public StateAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmFloat delay{0.0f};
+    static void describe(TypeBuilder<DestroyObjectAction>& b);
+    void OnEnter() override;
+};
+
+// Puts an object at `vector` (local by default), then overrides single axes with x, y, z;
+// none keeps the current value.
+class SetPositionAction : public StateAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmVector3 vector = FsmVector3::None();
+    FsmFloat x = FsmFloat::None(), y = FsmFloat::None(), z = FsmFloat::None();
+    Space space = Space::Self;
+    bool everyFrame = false;
+    static void describe(TypeBuilder<SetPositionAction>& b);
+    void OnEnter() override;
+    void OnUpdate() override { Apply(); }
+
+private:
+    void Apply();
+};
+
+// Sets an object's local scale, as SetPosition does its position.
+class SetScaleAction : public StateAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmVector3 vector = FsmVector3::None();
+    FsmFloat x = FsmFloat::None(), y = FsmFloat::None(), z = FsmFloat::None();
+    bool everyFrame = false;
+    static void describe(TypeBuilder<SetScaleAction>& b);
+    void OnEnter() override;
+    void OnUpdate() override { Apply(); }
+
+private:
+    void Apply();
+};
+
+// Sends a message by name to the components of an object (GameObject::SendMessage); with
+// requireReceiver a message nobody handles is a warning.
+class SendMessageAction : public StateAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmString methodName;
+    FsmString argument;
+    bool requireReceiver = false;
+    static void describe(TypeBuilder<SendMessageAction>& b);
+    void OnEnter() override;
+};
+
+// Asks for a scene; it replaces the current one at the start of the next frame.
+class LoadSceneAction : public StateAction {
+public:
+    FsmString sceneName;
+    static void describe(TypeBuilder<LoadSceneAction>& b);
+    void OnEnter() override;
+};
+
+}  // namespace engine::fsm
+
+namespace engine {
+template <>
+struct EnumTraits<fsm::Space> {
+    static constexpr std::array<std::pair<const char*, fsm::Space>, 2> names{{{"self", fsm::Space::Self}, {"world", fsm::Space::World}}};
+};
+}  // namespace engine

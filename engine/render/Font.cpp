@@ -1,0 +1,192 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FaceKey {
+    std::string file;
+    int size;
+    FontStyle style;
+    bool operator<(const FaceKey& o) const {
+        if (file != o.file) return file < o.file;
+        if (size != o.size) return size < o.size;
+        return style < o.style;
+    }
+};
+
+// Open faces, most recently used first. A face per size keeps SDL_ttf's glyph cache useful.
+constexpr std::size_t kMaxFaces = 24;
+
+struct Registry {
+    std::string folder;
+    std::map<std::string, std::shared_ptr<Font>> fonts;
+    std::set<std::string> failedNames;
+    std::set<std::string> brokenFiles;
+    std::list<std::pair<FaceKey, TTF_Font*>> faces;
+};
+
+Registry& Reg() {
+    static auto* r = new Registry();  // open faces stay reachable until the process ends
+    return *r;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("fonts: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+int StyleFlags(FontStyle s) {
+    switch (s) {
+        case FontStyle::Normal: return TTF_STYLE_NORMAL;
+        case FontStyle::Bold: return TTF_STYLE_BOLD;
+        case FontStyle::Italic: return TTF_STYLE_ITALIC;
+        case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    }
+    return TTF_STYLE_NORMAL;
+}
+
+bool IsFile(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+// The first existing file among `candidates`, or "".
+std::string FirstExisting(const std::vector<std::string>& candidates) {
+    for (auto& c : candidates)
+        if (IsFile(c)) return c;
+    return {};
+}
+
+std::vector<std::string> InFolder(const std::string& file) {
+    std::vector<std::string> out;
+    if (!Reg().folder.empty()) out.push_back((fs::path(Reg().folder) / file).string());
+    return out;
+}
+
+std::vector<std::string> LatinCandidates() {
+    auto c = InFolder("DejaVuSans.ttf");
+    c.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    c.push_back("/system/fonts/Roboto-Regular.ttf");  // Android
+    return c;
+}
+
+std::vector<std::string> CjkCandidates() {
+    auto c = InFolder("wqy-microhei.ttc");
+    c.push_back("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    c.push_back("/system/fonts/NotoSansCJK-Regular.ttc");  // Android
+    c.push_back("/system/fonts/DroidSansFallback.ttf");
+    return c;
+}
+
+std::vector<std::string> NamedCandidates(const std::string& name) {
+    std::vector<std::string> c;
+    for (const char* ext : {"", ".ttf", ".otf", ".ttc"}) {
+        for (auto& p : InFolder(name + ext)) c.push_back(p);
+    }
+    c.push_back(name);  // a path given as the name
+    return c;
+}
+
+std::string Joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (auto& x : v) s += (s.empty() ? "" : ", ") + x;
+    return s;
+}
+
+TTF_Font* OpenFace(const FaceKey& key) {
+    Registry& r = Reg();
+    for (auto it = r.faces.begin(); it != r.faces.end(); ++it)
+        if (!(it->first < key) && !(key < it->first)) {
+            r.faces.splice(r.faces.begin(), r.faces, it);
+            return it->second;
+        }
+    if (r.brokenFiles.count(key.file) || !EnsureTtf()) return nullptr;
+    TTF_Font* f = TTF_OpenFont(key.file.c_str(), key.size);
+    if (!f) {
+        r.brokenFiles.insert(key.file);
+        Log::Error("font file " + key.file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontStyle(f, StyleFlags(key.style));
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    r.faces.emplace_front(key, f);
+    while (r.faces.size() > kMaxFaces) {
+        TTF_CloseFont(r.faces.back().second);
+        r.faces.pop_back();
+    }
+    return f;
+}
+
+}  // namespace
+
+void Font::SetFontFolder(std::string folder) {
+    if (Reg().folder == folder) return;
+    ClearAll();
+    Reg().folder = std::move(folder);
+}
+
+void Font::ClearAll() {
+    Registry& r = Reg();
+    for (auto& [key, face] : r.faces) TTF_CloseFont(face);
+    r.faces.clear();
+    r.fonts.clear();
+    r.failedNames.clear();
+    r.brokenFiles.clear();
+}
+
+std::shared_ptr<Font> Font::Get(const std::string& name) {
+    Registry& r = Reg();
+    if (auto it = r.fonts.find(name); it != r.fonts.end()) return it->second;
+    if (r.failedNames.count(name)) return nullptr;
+
+    std::vector<std::string> tried = name == "default" ? LatinCandidates() : NamedCandidates(name);
+    std::string primary = FirstExisting(tried);
+    std::string cjk = FirstExisting(CjkCandidates());
+    if (name == "default" && primary.empty()) primary = cjk;  // a CJK font still sets Latin text
+    if (primary.empty()) {
+        r.failedNames.insert(name);
+        Log::Error("font \"" + name + "\": no such file (looked for " + Joined(tried) + ")");
+        return nullptr;
+    }
+    std::vector<std::string> files{primary};
+    if (!cjk.empty() && cjk != primary) files.push_back(cjk);
+    auto font = std::make_shared<Font>(name, std::move(files));
+    // A damaged file shows here, once, rather than as empty text later.
+    if (!font->Face(0, 16, FontStyle::Normal)) {
+        r.failedNames.insert(name);
+        return nullptr;
+    }
+    r.fonts[name] = font;
+    return font;
+}
+
+TTF_Font* Font::Face(int index, int pixelSize, FontStyle style) {
+    if (index < 0 || index >= faceCount()) return nullptr;
+    if (pixelSize < 1) pixelSize = 1;
+    return OpenFace({m_Files[index], pixelSize, style});
+}
+
+int Font::FaceFor(char32_t cp, int pixelSize, FontStyle style) {
+    for (int i = 0; i < faceCount(); ++i) {
+        TTF_Font* f = Face(i, pixelSize, style);
+        if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return i;
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/ProjectSettings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/JsonCodec.h"
+#include "engine/reflect/JsonReadContext.h"
+
+namespace engine {
+namespace {
+
+struct Lists {
+    std::vector<std::string> sorting, tags, layers;
+};
+
+Lists BuiltIn() {
+    Lists l;
+    l.sorting = {"Default"};
+    l.tags = {"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player", "GameController"};
+    l.layers = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    return l;
+}
+
+Lists& Current() {
+    static Lists l = BuiltIn();
+    return l;
+}
+
+void EnsureDefault(std::vector<std::string>& sorting) {
+    if (std::find(sorting.begin(), sorting.end(), "Default") == sorting.end()) sorting.insert(sorting.begin(), "Default");
+}
+
+bool ReadNames(const Json& root, const char* key, std::vector<std::string>& out, JsonReadContext& ctx) {
+    auto it = root.find(key);
+    if (it == root.end()) return true;
+    JsonReadContext::Scope at(ctx, std::string(key));
+    std::vector<std::string> names;
+    bool ok = ReadJson(*it, names, ctx);  // keeps the entries that are names
+    if (it->is_array()) out = std::move(names);
+    return ok;
+}
+
+}  // namespace
+
+void ProjectSettings::Reset() { Current() = BuiltIn(); }
+
+bool ProjectSettings::Load(const std::string& path) {
+    Reset();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error(path + ": cannot read the project settings; using the built-in lists");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    JsonReadContext ctx(path);
+    Json root = ParseJsonText(text.str(), ctx);
+    if (!ctx.ok()) return false;
+    if (!root.is_object()) {
+        ctx.Error(std::string("expected an object, found ") + JsonKindName(root));
+        return false;
+    }
+    Lists l = BuiltIn();
+    bool ok = ReadNames(root, "sortingLayers", l.sorting, ctx) & ReadNames(root, "tags", l.tags, ctx) &
+              ReadNames(root, "layers", l.layers, ctx);
+    if (l.layers.size() > 32) {
+        JsonReadContext::Scope at(ctx, std::string("layers"));
+        ctx.Error("at most 32 layers, found " + std::to_string(l.layers.size()));
+        l.layers.resize(32);
+        ok = false;
+    }
+    std::vector<std::string> unique;
+    for (std::size_t i = 0; i < l.sorting.size(); ++i) {
+        if (std::find(unique.begin(), unique.end(), l.sorting[i]) != unique.end()) {
+            JsonReadContext::Scope at(ctx, std::string("sortingLayers"));
+            JsonReadContext::Scope item(ctx, i);
+            ctx.Error("sorting layer \"" + l.sorting[i] + "\" is listed twice");
+            ok = false;
+            continue;
+        }
+        unique.push_back(l.sorting[i]);
+    }
+    l.sorting = std::move(unique);
+    EnsureDefault(l.sorting);
+    Current() = std::move(l);
+    return ok;
+}
+
+const std::vector<std::string>& ProjectSettings::sortingLayers() { return Current().sorting; }
+const std::vector<std::string>& ProjectSettings::tags() { return Current().tags; }
+const std::vector<std::string>& ProjectSettings::layers() { return Current().layers; }
+
+void ProjectSettings::SetSortingLayers(std::vector<std::string> names) {
+    EnsureDefault(names);
+    Current().sorting = std::move(names);
+}
+
+bool ProjectSettings::HasTag(const std::string& tag) {
+    auto& t = Current().tags;
+    return std::find(t.begin(), t.end(), tag) != t.end();
+}
+
+int ProjectSettings::NameToLayer(const std::string& name) {
+    if (name.empty()) return -1;
+    auto& l = Current().layers;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string ProjectSettings::LayerToName(int layer) {
+    auto& l = Current().layers;
+    return layer >= 0 && layer < static_cast<int>(l.size()) ? l[layer] : std::string();
+}
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/ProjectSettings.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace engine {
+namespace {
+
+struct PassEntry {
+    int order;
+    RenderSystem::PassId id;
+    RenderSystem::Pass fn;
+};
+
+struct State {
+    std::vector<PassEntry> passes, postEffects;
+    RenderSystem::PassId nextId = 1;
+    Signal<>::Id hook = 0;
+    RenderSystem::FrameStats stats;
+    std::vector<Renderer2D*> renderers;  // scratch, within one frame
+    struct Item {
+        Renderer2D* renderer;
+        int layer, order;
+        float distance;
+        std::size_t seq;
+    };
+    std::vector<Item> items;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+RenderSystem::PassId Add(std::vector<PassEntry>& list, int order, RenderSystem::Pass fn) {
+    RenderSystem::PassId id = S().nextId++;
+    PassEntry e{order, id, std::move(fn)};
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const PassEntry& p) { return o < p.order; });
+    list.insert(at, std::move(e));
+    return id;
+}
+
+void RunPasses(const std::vector<PassEntry>& list, RenderContext& ctx) {
+    // A copy: passes may add or remove passes while they run.
+    std::vector<PassEntry> run = list;
+    for (auto& p : run)
+        if (p.fn) p.fn(ctx);
+}
+
+void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>& renderers) {
+    State& s = S();
+    ctx.SetCamera(&cam);
+    if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
+
+    Vector3 camPos = cam.transform().position();
+    Quaternion inv = cam.transform().rotation().Inverse();
+    int mask = cam.cullingMask();
+    s.items.clear();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer2D* r = renderers[i];
+        int layer = r->gameObject().layer();
+        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
+        float distance = (inv * (r->transform().position() - camPos)).z;
+        if (!cam.WithinClipPlanes(distance)) continue;
+        s.items.push_back({r, SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(), distance, i});
+    }
+    std::sort(s.items.begin(), s.items.end(), [](const State::Item& a, const State::Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;  // farther first
+        return a.seq < b.seq;
+    });
+    for (auto& item : s.items) {
+        // A renderer's draw may destroy or disable others; skip those.
+        if (item.renderer->IsDestroyed() || !item.renderer->isActiveAndEnabled()) continue;
+        item.renderer->Draw(ctx);
+        ++s.stats.renderersDrawn;
+    }
+}
+
+std::optional<Vector2> LocateRenderer(GameObject& go) {
+    auto* r = go.GetComponent<Renderer2D>();
+    Camera* cam = Camera::main();
+    if (!r || !cam) return std::nullopt;
+    Rect b = r->bounds();
+    Vector3 center = b.width > 0 || b.height > 0 ? Vector3(b.center().x, b.center().y, go.transform().position().z)
+                                                 : go.transform().position();
+    Vector3 s = cam->WorldToScreenPoint(center);
+    return Vector2{s.x, s.y};
+}
+
+std::optional<std::string> TextOfMesh(GameObject& go) {
+    if (auto* t = go.GetComponent<TextMesh>()) return t->text();
+    return std::nullopt;
+}
+
+}  // namespace
+
+void RenderSystem::RegisterComponents() {
+    auto& reg = ComponentRegistry::Get();
+    reg.Register<Camera>("Camera");
+    reg.Register<SpriteRenderer>("SpriteRenderer");
+    reg.Register<TextMesh>("TextMesh");
+}
+
+void RenderSystem::Install(const std::string& assetsDir) {
+    RegisterComponents();
+    if (!assetsDir.empty()) {
+        namespace fs = std::filesystem;
+        std::string settings = (fs::path(assetsDir) / "ProjectSettings.json").string();
+        std::error_code ec;
+        if (fs::exists(settings, ec)) ProjectSettings::Load(settings);
+        Font::SetFontFolder((fs::path(assetsDir) / "Resources" / "Fonts").string());
+    }
+    State& s = S();
+    auto& hooks = Engine::Get().Hooks(FramePhase::Render);
+    if (s.hook) hooks.Remove(s.hook);
+    s.hook = hooks.Add([] { RenderFrame(); });
+
+    static bool scriptHelpers = false;
+    if (!scriptHelpers) {
+        scriptHelpers = true;
+        ScriptRunner::AddLocator(LocateRenderer);
+        ScriptRunner::AddTextProvider(TextOfMesh);
+        ScriptRunner::SetScreenshotFunction([](const std::string& path) { return Screenshot::Save(path); });
+    }
+}
+
+void RenderSystem::RenderFrame() {
+    Backend* b = Engine::Get().backend();
+    if (!b || !b->renderer()) return;
+    RenderFrame(b->renderer(), Screen::width(), Screen::height());
+}
+
+void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
+    State& s = S();
+    s.stats = {};
+    RenderContext ctx(renderer, width, height);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    if (cameras.empty()) ctx.Clear(Color::black());
+
+    s.renderers.clear();
+    Renderer2D::CollectEnabled(s.renderers);
+    for (Camera* cam : cameras) {
+        if (cam->IsDestroyed() || !cam->isActiveAndEnabled()) continue;
+        DrawCamera(*cam, ctx, s.renderers);
+        ++s.stats.cameras;
+    }
+    s.renderers.clear();
+
+    ctx.SetCamera(Camera::main());
+    RunPasses(s.passes, ctx);
+    RunPasses(s.postEffects, ctx);
+    if (ctx.clipped()) {
+        while (ctx.clipped()) ctx.PopClip();  // a pass that forgot its PopClip doesn't clip the next frame
+    }
+    s.stats.drawCalls = ctx.drawCalls();
+}
+
+RenderSystem::PassId RenderSystem::AddPass(int order, Pass pass) { return Add(S().passes, order, std::move(pass)); }
+RenderSystem::PassId RenderSystem::AddPostEffect(int order, Pass pass) {
+    return Add(S().postEffects, order, std::move(pass));
+}
+
+void RenderSystem::RemovePass(PassId id) {
+    auto drop = [id](std::vector<PassEntry>& l) { std::erase_if(l, [id](const PassEntry& p) { return p.id == id; }); };
+    drop(S().passes);
+    drop(S().postEffects);
+}
+
+void RenderSystem::ClearPasses() {
+    S().passes.clear();
+    S().postEffects.clear();
+}
+
+const RenderSystem::FrameStats& RenderSystem::lastFrame() { return S().stats; }
+
+}  // namespace engine

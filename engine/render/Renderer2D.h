@@ -1,0 +1,63 @@
+#pragma once
+// Base of everything the cameras draw in the scene: sprites, text meshes (and any component
+// the UI or effects want sorted with them). Each frame every camera draws the enabled
+// renderers on active objects, sorted by sorting layer (the project's list order), then
+// sorting order, then distance from the camera (farther first); equal keys keep the order
+// in which the renderers were enabled.
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/object/Component.h"
+#include "engine/reflect/JsonCodec.h"
+
+namespace engine {
+
+class RenderContext;
+
+// A sorting layer as content names it: by name ("Item") or by id.
+struct SortingLayerRef {
+    int id = 0;
+    bool operator==(const SortingLayerRef&) const = default;
+};
+template <>
+struct JsonCodec<SortingLayerRef> {
+    static const char* Name() { return "sorting layer"; }
+    static bool Read(const Json& j, SortingLayerRef& out, JsonReadContext& ctx);
+    static void Write(const SortingLayerRef& v, Json& out);
+};
+
+class Renderer2D : public Component {
+public:
+    ~Renderer2D() override;
+
+    int sortingLayerID() const { return m_SortingLayer.id; }
+    void SetSortingLayerID(int id);
+    std::string sortingLayerName() const;
+    // An unknown name is reported once per name and leaves the renderer on "Default".
+    void SetSortingLayerName(const std::string& name);
+    int sortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+
+    // World-space rectangle covered (empty when there is nothing to draw).
+    virtual Rect bounds() const = 0;
+    bool isVisible() const;  // enabled, on an active object, and something to draw
+
+    // Draws through the context's current camera.
+    virtual void Draw(RenderContext& ctx) = 0;
+
+    // Enabled renderers on active objects, in the order they were enabled.
+    static void CollectEnabled(std::vector<Renderer2D*>& out);
+
+    static void describe(TypeBuilder<Renderer2D>& b);
+
+protected:
+    Renderer2D() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    SortingLayerRef m_SortingLayer;
+    int m_SortingOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/object/Transform.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+bool SpriteRenderer::WorldCorners(Vector3 out[4]) const {
+    if (!m_Sprite || !m_Sprite->texture || m_Sprite->rect.width <= 0 || m_Sprite->rect.height <= 0) return false;
+    Vector2 size = m_Sprite->size();
+    float x0 = -m_Sprite->pivot.x * size.x, x1 = x0 + size.x;
+    float y0 = -m_Sprite->pivot.y * size.y, y1 = y0 + size.y;
+    if (m_FlipX) x0 = -x0, x1 = -x1;
+    if (m_FlipY) y0 = -y0, y1 = -y1;
+    Matrix4x4 m = transform().localToWorldMatrix();
+    out[0] = m.MultiplyPoint({x0, y0, 0});
+    out[1] = m.MultiplyPoint({x1, y0, 0});
+    out[2] = m.MultiplyPoint({x1, y1, 0});
+    out[3] = m.MultiplyPoint({x0, y1, 0});
+    return true;
+}
+
+Rect SpriteRenderer::bounds() const {
+    Vector3 c[4];
+    if (!WorldCorners(c)) return {};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x), x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y), y1 = std::max(y1, c[i].y);
+    }
+    return Rect::MinMax(x0, y0, x1, y1);
+}
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+    Vector3 world[4];
+    if (!m_Sprite || !m_Sprite->texture || !WorldCorners(world)) return;
+    Vector2 screen[4];
+    for (int i = 0; i < 4; ++i) screen[i] = ctx.WorldToScreen(world[i]);
+    ctx.DrawQuad(m_Sprite->texture.get(), screen, m_Sprite->uvRect(), m_Color);
+}
+
+void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& b) {
+    b.Name("SpriteRenderer");
+    b.Base<Renderer2D>();
+    b.Field("m_Sprite", &SpriteRenderer::m_Sprite);
+    b.Field("m_Color", &SpriteRenderer::m_Color);
+    b.Field("m_FlipX", &SpriteRenderer::m_FlipX);
+    b.Field("m_FlipY", &SpriteRenderer::m_FlipY);
+}
+
+}  // namespace engine

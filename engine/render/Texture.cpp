@@ -1,0 +1,155 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// A renderer's generation changes when it is destroyed, so that a new renderer at the same
+// address never inherits copies made for the old one.
+struct RendererGeneration {
+    SDL_Renderer* renderer;
+    std::uint64_t generation;
+};
+std::vector<RendererGeneration>& Generations() {
+    // Never freed: textures held by other statics may ask during the program's exit.
+    static auto* g = new std::vector<RendererGeneration>();
+    return *g;
+}
+std::uint64_t s_NextGeneration = 1;
+
+std::uint64_t GenerationOf(SDL_Renderer* r) {
+    for (auto& g : Generations())
+        if (g.renderer == r) return g.generation;
+    return 0;
+}
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : m_Surface(surface), m_Name(std::move(name)), m_Width(surface->w), m_Height(surface->h) {
+    SDL_SetSurfaceBlendMode(m_Surface, SDL_BLENDMODE_BLEND);
+}
+
+Texture::~Texture() {
+    ReleaseCopy();
+    SDL_FreeSurface(m_Surface);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        error = path + ": " + IMG_GetError();
+        return nullptr;
+    }
+    s = ToArgb(s);
+    if (!s) {
+        error = path + ": " + SDL_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(s, path));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+    surface = ToArgb(surface);
+    if (!surface) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width < 1 ? 1 : width, height < 1 ? 1 : height, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, 0);
+    return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {0, 0, 0, 0};
+    auto* row = static_cast<const std::uint8_t*>(m_Surface->pixels) + y * m_Surface->pitch;
+    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24)};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    auto* row = static_cast<std::uint8_t*>(m_Surface->pixels) + y * m_Surface->pitch;
+    reinterpret_cast<std::uint32_t*>(row)[x] =
+        (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
+    m_Dirty = true;
+}
+
+void Texture::SetFilter(TextureFilter f) {
+    m_Filter = f;
+    if (m_Copy && GenerationOf(m_CopyRenderer) == m_CopyEpoch)
+        SDL_SetTextureScaleMode(m_Copy, f == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+void Texture::ReleaseCopy() {
+    if (m_Copy && GenerationOf(m_CopyRenderer) == m_CopyEpoch) SDL_DestroyTexture(m_Copy);
+    m_Copy = nullptr;
+    m_CopyRenderer = nullptr;
+}
+
+SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    if (m_Copy && (m_CopyRenderer != renderer || GenerationOf(renderer) != m_CopyEpoch)) ReleaseCopy();
+    if (!m_Copy) {
+        if (m_UploadFailed) return nullptr;
+        m_Copy = SDL_CreateTextureFromSurface(renderer, m_Surface);
+        if (!m_Copy) {
+            m_UploadFailed = true;  // one report, not one per frame
+            Log::Error("texture " + m_Name + ": " + SDL_GetError());
+            return nullptr;
+        }
+        m_CopyRenderer = renderer;
+        m_CopyEpoch = GenerationOf(renderer);
+        m_Dirty = false;
+        SDL_SetTextureBlendMode(m_Copy, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(m_Copy,
+                                m_Filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    } else if (m_Dirty) {
+        SDL_UpdateTexture(m_Copy, nullptr, m_Surface->pixels, m_Surface->pitch);
+        m_Dirty = false;
+    }
+    return m_Copy;
+}
+
+std::shared_ptr<Texture> Texture::Greyscale() {
+    if (m_Grey) return m_Grey;
+    auto grey = Create(m_Width, m_Height, m_Name + "#grey");
+    if (!grey) return nullptr;
+    for (int y = 0; y < m_Height; ++y)
+        for (int x = 0; x < m_Width; ++x) {
+            Color32 c = GetPixel(x, y);
+            auto l = static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
+            grey->SetPixel(x, y, {l, l, l, c.a});
+        }
+    grey->SetFilter(m_Filter);
+    m_Grey = grey;
+    return m_Grey;
+}
+
+void Texture::RendererDestroyed(SDL_Renderer* renderer) {
+    for (auto& g : Generations())
+        if (g.renderer == renderer) {
+            g.generation = s_NextGeneration++;
+            return;
+        }
+    Generations().push_back({renderer, s_NextGeneration++});
+}
+
+}  // namespace engine

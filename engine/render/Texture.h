@@ -1,0 +1,75 @@
+#pragma once
+// Pixels in memory (an SDL surface, ARGB8888) and, made on first draw, their copy on the
+// current renderer. SDL textures belong to one renderer and die with it, so a texture
+// remembers which renderer its copy was made for and makes a new one when that changes (the
+// headless backend makes a new renderer when the screen is resized).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+enum class TextureFilter { Nearest, Linear };
+
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Loads a PNG (any format SDL2_image reads). On failure answers null and sets `error` to
+    // "<path>: <reason>"; nothing is logged (callers decide how loud a missing file is).
+    static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
+    // Takes ownership of `surface` (converted to ARGB8888 when needed). Null stays null.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    // A transparent texture of the given size (for pixels written at run time).
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name);
+
+    const std::string& name() const { return m_Name; }
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+
+    // The pixels, ARGB8888. After writing to them call MarkDirty() so the next draw uploads.
+    SDL_Surface* surface() const { return m_Surface; }
+    void MarkDirty() { m_Dirty = true; }
+    Color32 GetPixel(int x, int y) const;  // x, y from the top-left; outside: transparent
+    void SetPixel(int x, int y, Color32 c);
+
+    TextureFilter filter() const { return m_Filter; }
+    void SetFilter(TextureFilter f);
+
+    // The copy on `renderer`, made (or refreshed) on demand; null when the renderer refused
+    // it (reported once).
+    SDL_Texture* Get(SDL_Renderer* renderer);
+
+    // The same pixels in grey (luminance, alpha kept); made once and kept with this texture.
+    std::shared_ptr<Texture> Greyscale();
+
+    // Backends call this right before destroying a renderer: SDL frees its textures with it,
+    // so every copy made for it is forgotten without being touched again.
+    static void RendererDestroyed(SDL_Renderer* renderer);
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+    void ReleaseCopy();
+
+    SDL_Surface* m_Surface = nullptr;
+    std::string m_Name;
+    int m_Width = 0, m_Height = 0;
+    TextureFilter m_Filter = TextureFilter::Nearest;
+    bool m_Dirty = false;
+    bool m_UploadFailed = false;
+
+    SDL_Texture* m_Copy = nullptr;
+    SDL_Renderer* m_CopyRenderer = nullptr;
+    std::uint64_t m_CopyEpoch = 0;  // the renderer epoch the copy was made in
+    std::shared_ptr<Texture> m_Grey;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Resources by path: a path names a file under <assets>/Resources/ without its extension
+// ("Configs/LevelCfg", "SpriteAtlas/ItemAtlas"). Loads are cached by (type, path), so the same
+// path answers the same object. A missing resource answers null quietly (a --verbose line);
+// a present but damaged file answers null after one error naming the file and the reason.
+// Main thread only.
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/resource/ResourceLoaders.h"
+
+namespace engine {
+
+enum class ResourceStatus { Loaded, Missing, Damaged };
+
+class Resources {
+public:
+    // The assets folder (holding Resources/ and Scenes/), set once at start.
+    static void SetRoot(std::string assetsDir);
+    static const std::string& Root();
+    static std::string ResourcesFolder();  // <root>/Resources
+
+    template <class T>
+    static std::shared_ptr<const T> Load(const std::string& path, ResourceStatus* status = nullptr) {
+        return std::static_pointer_cast<const T>(LoadErased(std::type_index(typeid(T)), path, status));
+    }
+
+    // A data asset of class T (see DataAsset.h, which defines it).
+    template <class T>
+    static std::shared_ptr<const T> LoadDataAsset(const std::string& path);
+
+    // The file that a path names for type T, or empty when there is none.
+    template <class T>
+    static std::string FindFile(const std::string& path) {
+        return FindFile(std::type_index(typeid(T)), path);
+    }
+    static std::string FindFile(std::type_index type, const std::string& path);
+
+    // The resource path a loaded resource was loaded from (empty when unknown).
+    static std::string PathOf(const void* resource);
+
+    // Forgets every cached resource; objects already handed out stay valid.
+    static void UnloadAll();
+
+    // "a/b" stays; leading slashes, "\" separators and "." parts are tidied; ".." is refused
+    // (answers false): content must not reach outside the Resources folder.
+    static bool NormalizePath(const std::string& path, std::string& out);
+
+private:
+    static std::shared_ptr<const void> LoadErased(std::type_index type, const std::string& path, ResourceStatus* status);
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Builds scene objects from the JSON object entries of scene and template files (format in
+// docs/assets.md). Objects are made inactive and only activated by Finish, after every field
+// and reference of the file is set, so no Awake or OnEnable sees a half-built tree.
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/reflect/JsonReadContext.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+class ObjectTemplate;
+
+class TemplateTreeBuilder {
+public:
+    // `ctx` is the file being read: its errors and its reference fixups. `templateStack` lists
+    // the templates being built around this file (a template may not contain itself).
+    explicit TemplateTreeBuilder(JsonReadContext& ctx, std::vector<std::string> templateStack = {});
+    TemplateTreeBuilder(const TemplateTreeBuilder&) = delete;
+    TemplateTreeBuilder& operator=(const TemplateTreeBuilder&) = delete;
+
+    // Builds one object entry with its subtree under `parent` (null: the active scene's root).
+    // `parentPath` is the parent's path in this file ("" for a root); `defaultName` names an
+    // entry without "name". Answers null when the entry is skipped (reported).
+    GameObject* Build(const Json& entry, Transform* parent, const std::string& parentPath,
+                      const std::string& defaultName = "GameObject");
+
+    // Instantiates a template (its own file, its own references) under `parent`. Its root
+    // stays inactive until this builder's Finish.
+    GameObject* BuildTemplate(const ObjectTemplate& tpl, Transform* parent, const std::string& filePath);
+
+    // Resolves the file's references, then (with `activate`) switches the built objects on.
+    void Finish(bool activate = true);
+    // Switches on the objects built so far (those whose file says active).
+    void Activate();
+
+private:
+    struct Pending {
+        WeakRef<GameObject> object;
+        bool active = true;
+    };
+
+    GameObject* BuildPlacement(const Json& entry, Transform* parent, const std::string& parentPath);
+    GameObject* MakeObject(const std::string& name, Transform* parent, bool rect);
+    void SetActiveWhenDone(GameObject& go, bool active);
+    void ApplyMembers(const Json& entry, GameObject& go, const std::string& path, bool placement);
+    void ReadTransform(const Json& value, GameObject& go, bool rectWanted);
+    void AddComponents(const Json& list, GameObject& go);
+    void ReadComponentFields(const Json& fields, Component& c, void* self, const TypeInfo* info,
+                             const std::string& typeName, bool adding);
+    void ApplyOverrides(const Json& overrides, GameObject& root);
+    void BuildChildren(const Json& list, GameObject& go, const std::string& path);
+    void Register(const std::string& path, GameObject& go);
+    void RegisterTree(const std::string& path, GameObject& go);
+
+    JsonReadContext& m_Ctx;
+    std::vector<std::string> m_TemplateStack;
+    std::unordered_map<std::string, WeakRef<GameObject>> m_Paths;  // file path -> object
+    std::vector<Pending> m_Pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+namespace Jova {
+
+class IConfigManager {
+public:
+    virtual ~IConfigManager() = default;
+    // Fills the table from a text resource; `text` is empty when the resource is missing.
+    virtual bool Init(std::optional<std::string_view> text) = 0;
+};
+
+}  // namespace Jova

@@ -1,0 +1,31 @@
+#include "sdk/desktop/DesktopAdsDriver.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "sdk/desktop/DesktopAdNetwork.h"
+
+namespace Jova {
+
+void DesktopAdsDriver::Ensure() {
+    static bool made = false;
+    if (made) return;
+    made = true;
+    engine::GameObject& go = engine::GameObject::Create("DesktopAds");
+    go.SetHidden(true);
+    go.AddComponent<DesktopAdsDriver>();
+    engine::DontDestroyOnLoad(go);
+}
+
+void DesktopAdsDriver::Update() {
+    DesktopAdNetwork* network = DesktopAdNetwork::Active();
+    if (!network) return;
+    if (network->OverlayShown()) {
+        if (engine::Input::GetMouseButtonDown(0)) network->TapAt(engine::Input::mousePosition());
+        for (const auto& touch : engine::Input::touches())
+            if (touch.phase == engine::TouchPhase::Began && network->TapAt(touch.position)) break;
+    }
+    network->Advance(engine::Time::unscaledDeltaTime());
+}
+
+}  // namespace Jova

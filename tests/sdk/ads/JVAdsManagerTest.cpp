@@ -1,0 +1,127 @@
+// The manager: creation order, requests by ID, placement, remove-ads, and events that find no
+// unit.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+
+#include "engine/platform/Screen.h"
+#include "sdk/ads/AdsTestKit.h"
+#include "sdk/ads/JVBannerUnit.h"
+#include "sdk/ads/JVRewardedvideoUnit.h"
+#include "sdk/bridge/JVPluginSDKUtils.h"
+
+namespace lockwyn_test {
+namespace {
+
+using Calls = std::vector<std::string>;
+using Jova::JVAdsCode;
+
+TEST_F(AdsTest, InitStartsTheSdkThenCreatesAndLoadsEachUnitInOrder) {
+    manager->Init(GameUnits(), "the-config", 0.5f);
+    EXPECT_EQ(sdk->initAds, Calls{"the-config"});
+    EXPECT_EQ(Jova::JVPluginSDKMgr::ADSListener(), manager.get());
+    EXPECT_EQ(sdk->ads.Take(), (Calls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect",
+                                      "Create interstitial", "LoadAds interstitial", "Create rewardedvideo",
+                                      "LoadAds rewardedvideo"}));
+    EXPECT_EQ(manager->UnitCount(), 4u);
+}
+
+TEST_F(AdsTest, UnknownIdsAnswerNullOrFalseAndCallNothing) {
+    manager->Init(GameUnits(), "cfg", 1);
+    sdk->ads.Take();
+    EXPECT_EQ(manager->ShowAds("nope"), JVAdsCode::Null);
+    EXPECT_EQ(manager->ShowAds("nope", {1, 2}, nullptr), JVAdsCode::Null);
+    EXPECT_FALSE(manager->AdsIsReady("nope"));
+    EXPECT_FALSE(manager->AdsIsPermission("nope"));
+    manager->HideAds("nope");
+    manager->ForceUpdatePosition("nope", 1, 2);
+    EXPECT_TRUE(sdk->ads.Take().empty());
+}
+
+TEST_F(AdsTest, ShowAtAPointShowsThenPlacesFromTheTopEdge) {
+    manager->Init(GameUnits(), "cfg", 1);
+    sdk->ads.Take();
+    engine::Screen::SetSize(1080, 1920);
+    EXPECT_EQ(manager->ShowAds("rect", {100.7f, 200.2f}, nullptr), JVAdsCode::None);
+    EXPECT_EQ(sdk->ads.Take(), (Calls{"ShowAds rect", "ForceUpdatePosition rect 100 1719"}));
+}
+
+TEST(JVPluginSDKUtils, BannerPositionCountsFromTheTopAndTruncates) {
+    struct Case {
+        engine::Vector2 screen;
+        int height;
+        std::pair<int, int> expected;
+    };
+    const Case cases[] = {
+        {{100.7f, 200.2f}, 1920, {100, 1719}},
+        {{0, 0}, 1920, {0, 1920}},
+        {{-0.5f, 1920.4f}, 1920, {0, 0}},  // toward zero, not down
+        {{-1.5f, 1921.5f}, 1920, {-1, -1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Jova::JVPluginSDKUtils::ScreenToTopLeftPixels(c.screen, c.height), c.expected);
+}
+
+TEST_F(AdsTest, RemoveAdsKeepsOnlyTheRewardedVideo) {
+    manager->Init(GameUnits(), "cfg", 1);
+    sdk->ads.Take();
+    bus.ExecuteEvent(Jova::JVAdsManager::Remove_ADS, {42});
+    auto calls = sdk->ads.Take();
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, (Calls{"Destory banner", "Destory interstitial", "Destory rect"}));
+    for (const char* id : {"banner", "rect", "interstitial"}) EXPECT_EQ(manager->ShowAds(id), JVAdsCode::Null) << id;
+    EXPECT_NE(manager->FindUnit("rewardedvideo"), nullptr);
+    // The removed interstitial's gate went with it.
+    Frame();
+    EXPECT_EQ(schedule.RecordCount(), 0u);
+}
+
+TEST_F(AdsTest, InitAfterRemoveAdsCreatesOnlyTheRewardedVideo) {
+    bus.ExecuteEvent(Jova::JVAdsManager::Remove_ADS);
+    manager->Init(GameUnits(), "cfg", 1);
+    EXPECT_EQ(sdk->ads.Take(), (Calls{"Create rewardedvideo", "LoadAds rewardedvideo"}));
+    EXPECT_EQ(manager->UnitCount(), 1u);
+    Frame();
+    EXPECT_EQ(schedule.RecordCount(), 0u);  // the skipped interstitial left no gate behind
+}
+
+TEST_F(AdsTest, EventsForUnknownUnitsAreDroppedOnTheMainThread) {
+    manager->Init(GameUnits(), "cfg", 1);
+    sdk->ads.Take();
+    std::thread sdkThread([&] {
+        manager->onAdRewarded("nope", "complete", 1);
+        manager->onAdFailedToLoad("nope", "x");
+        manager->onAdRewarded("rewardedvideo", "complete", 1);
+    });
+    sdkThread.join();
+    // The unit goes between the event and the frame that runs it.
+    bus.ExecuteEvent(Jova::JVAdsManager::Remove_ADS);
+    manager->onAdClosed("banner");
+    Frame();
+    EXPECT_EQ(rewards, std::vector<bool>{true});
+    Seconds(60);
+    EXPECT_EQ(sdk->ads.Count("LoadAds nope"), 0);
+    EXPECT_EQ(sdk->ads.Count("LoadAds banner"), 0);
+}
+
+TEST_F(AdsTest, ASecondUnitWithTheSameIdIsIgnored) {
+    auto list = GameUnits();
+    list.push_back(std::make_unique<Jova::JVBannerUnit>("banner"));
+    engine::LogCapture cap;
+    manager->Init(std::move(list), "cfg", 1);
+    EXPECT_EQ(sdk->ads.Count("Create banner"), 1);
+    EXPECT_TRUE(cap.Contains("a second ad unit \"banner\""));
+}
+
+TEST_F(AdsTest, EventsQueuedForAManagerThatIsGoneAreDropped) {
+    manager->Init(GameUnits(), "cfg", 1);
+    manager->onAdRewarded("rewardedvideo", "complete", 1);
+    manager.reset();
+    EXPECT_EQ(Jova::JVPluginSDKMgr::ADSListener(), nullptr);
+    Frame();
+    EXPECT_TRUE(rewards.empty());
+}
+
+}  // namespace
+}  // namespace lockwyn_test
