@@ -1,11 +1,30 @@
 #include "game/GameModule.h"
 
+#include "engine/fsm/Trace.h"
+#include "framework/audio/AudioFramework.h"
+#include "framework/core/JVDirector.h"
+#include "framework/core/JVEngineConfig.h"
+#include "framework/core/JVLaunchRegistry.h"
+#include "framework/ui/UiExtras.h"
+#include "framework/ui/UiFramework.h"
+#include "game/flow/DemoLaunch.h"
+
 namespace lockwyn {
 
-void InstallGame() {}
+void InstallGame() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Jova::JVEngineConfig::RegisterType();
+    Jova::InstallUiFramework();
+    Jova::InstallUiExtras();
+    Jova::InstallAudioFramework();
+    Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
+    Jova::JVDirector::RegisterRunOnLoad();
+}
 
 std::string FirstScene() { return "Demo"; }
 
-void SetTraceFsm(bool) {}
+void SetTraceFsm(bool on) { engine::fsm::SetTrace(on); }
 
 }  // namespace lockwyn

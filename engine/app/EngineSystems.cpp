@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/EngineScriptSupport.h"
+#include "engine/fsm/Register.h"
+#include "engine/fsm/tools/FsmValidate.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/render/RenderSystem.h"
@@ -19,6 +21,7 @@ void InstallEngineSystems(const std::string& assetsDir) {
     installed = true;
     Resources::SetRoot(assetsDir);
     RegisterEngineTypes();
+    fsm::tools::RegisterFsmContentCheck();
     SceneLoader::Install();
     RenderSystem::Install(assetsDir);
     UiRenderer::Install();

@@ -3,8 +3,9 @@
 namespace engine {
 
 ObjectRegistry& ObjectRegistry::Instance() {
-    static ObjectRegistry registry;
-    return registry;
+    // Never destroyed: handles held by other statics are resolved during exit too.
+    static ObjectRegistry* registry = new ObjectRegistry;
+    return *registry;
 }
 
 std::uint32_t ObjectRegistry::Acquire(Object* object, std::uint32_t& generationOut) {

@@ -217,16 +217,32 @@ struct JsonCodec<std::vector<T>> {
             ctx.Error(std::string("expected an array, found ") + JsonKindName(j));
             return false;
         }
-        std::vector<T> items;
-        items.reserve(j.size());
         bool ok = true;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            JsonReadContext::Scope at(ctx, i);
-            T item{};
-            if (JsonCodec<T>::Read(j[i], item, ctx)) items.push_back(std::move(item));
-            else ok = false;
+        if constexpr (std::is_same_v<T, bool>) {
+            std::vector<bool> items;
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                JsonReadContext::Scope at(ctx, i);
+                bool item{};
+                if (JsonCodec<bool>::Read(j[i], item, ctx)) items.push_back(item);
+                else ok = false;
+            }
+            out = std::move(items);
+        } else {
+            // Items are read in their final place (the reserve keeps them there): a reference
+            // inside an item is filled in later, through its address.
+            out.clear();
+            out.reserve(j.size());
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                JsonReadContext::Scope at(ctx, i);
+                const std::size_t fixups = ctx.FixupCount();
+                out.emplace_back();
+                if (!JsonCodec<T>::Read(j[i], out.back(), ctx)) {
+                    out.pop_back();
+                    ctx.DropFixupsFrom(fixups);
+                    ok = false;
+                }
+            }
         }
-        out = std::move(items);
         return ok;
     }
     static void Write(const std::vector<T>& v, Json& out) {
@@ -248,7 +264,9 @@ struct MapCodec {
             ctx.Error(std::string("expected an object, found ") + JsonKindName(j));
             return false;
         }
-        M items;
+        // Values are read in their final place (map nodes stay put): a reference inside a value
+        // is filled in later, through its address.
+        out.clear();
         bool ok = true;
         for (auto it = j.begin(); it != j.end(); ++it) {
             JsonReadContext::Scope at(ctx, it.key());
@@ -267,11 +285,21 @@ struct MapCodec {
                     continue;
                 }
             }
-            V value{};
-            if (JsonCodec<V>::Read(it.value(), value, ctx)) items.emplace(std::move(key), std::move(value));
-            else ok = false;
+            const std::size_t fixups = ctx.FixupCount();
+            auto [slot, inserted] = out.try_emplace(std::move(key));
+            if (!inserted) {
+                // A key written twice (1 and 01): the first stays, the second is only checked.
+                V ignored{};
+                if (!JsonCodec<V>::Read(it.value(), ignored, ctx)) ok = false;
+                ctx.DropFixupsFrom(fixups);
+                continue;
+            }
+            if (!JsonCodec<V>::Read(it.value(), slot->second, ctx)) {
+                out.erase(slot);
+                ctx.DropFixupsFrom(fixups);
+                ok = false;
+            }
         }
-        out = std::move(items);
         return ok;
     }
     static void Write(const M& m, Json& out) {

@@ -52,6 +52,12 @@ public:
     void SetObjectResolver(ObjectResolver r) { m_Resolver = std::move(r); }
     const ObjectResolver& resolver() const { return m_Resolver; }
     void AddFixup(std::function<void(JsonReadContext&)> fixup) { m_Fixups.push_back(std::move(fixup)); }
+    // Pending fixups so far; DropFixupsFrom forgets those added since (a value that was read
+    // and then discarded must not be written into later).
+    std::size_t FixupCount() const { return m_Fixups.size(); }
+    void DropFixupsFrom(std::size_t count) {
+        if (count < m_Fixups.size()) m_Fixups.resize(count);
+    }
     // Runs the pending fixups (with their recorded locations).
     void RunFixups();
 

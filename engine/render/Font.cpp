@@ -1,6 +1,15 @@
 #include "engine/render/Font.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define LOCKWYN_HAS_MMAP 1
+#endif
 
 #include <filesystem>
 #include <list>
@@ -28,8 +37,18 @@ struct FaceKey {
 // Open faces, most recently used first. A face per size keeps SDL_ttf's glyph cache useful.
 constexpr std::size_t kMaxFaces = 24;
 
+// A font file's bytes, kept for every face opened from it: FreeType then reads memory, not the
+// file through thousands of small seeks and reads. Mapped where the platform can (only the
+// pages read count as memory), else loaded.
+struct FontFile {
+    const void* data = nullptr;
+    std::size_t size = 0;
+    bool mapped = false;
+};
+
 struct Registry {
     std::string folder;
+    std::map<std::string, FontFile> files;
     std::map<std::string, std::shared_ptr<Font>> fonts;
     std::set<std::string> failedNames;
     std::set<std::string> brokenFiles;
@@ -108,6 +127,33 @@ std::string Joined(const std::vector<std::string>& v) {
     return s;
 }
 
+const FontFile* LoadFile(const std::string& path, std::string& error) {
+    Registry& r = Reg();
+    if (auto it = r.files.find(path); it != r.files.end()) return &it->second;
+    FontFile f;
+#ifdef LOCKWYN_HAS_MMAP
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) f = {p, static_cast<std::size_t>(st.st_size), true};
+    }
+    if (fd >= 0) ::close(fd);
+#endif
+    if (!f.data) {
+        std::size_t size = 0;
+        void* p = SDL_LoadFile(path.c_str(), &size);  // also reads from an Android package
+        if (!p || size == 0) {
+            SDL_free(p);
+            error = SDL_GetError();
+            if (error.empty()) error = "empty file";
+            return nullptr;
+        }
+        f = {p, size, false};
+    }
+    return &(r.files[path] = f);
+}
+
 TTF_Font* OpenFace(const FaceKey& key) {
     Registry& r = Reg();
     for (auto it = r.faces.begin(); it != r.faces.end(); ++it)
@@ -116,10 +162,17 @@ TTF_Font* OpenFace(const FaceKey& key) {
             return it->second;
         }
     if (r.brokenFiles.count(key.file) || !EnsureTtf()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(key.file.c_str(), key.size);
+    std::string error;
+    const FontFile* file = LoadFile(key.file, error);
+    TTF_Font* f = nullptr;
+    if (file) {
+        SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
+        f = rw ? TTF_OpenFontRW(rw, 1, key.size) : nullptr;
+        if (!f) error = TTF_GetError();
+    }
     if (!f) {
         r.brokenFiles.insert(key.file);
-        Log::Error("font file " + key.file + ": " + TTF_GetError());
+        Log::Error("font file " + key.file + ": " + error);
         return nullptr;
     }
     TTF_SetFontStyle(f, StyleFlags(key.style));
@@ -144,6 +197,16 @@ void Font::ClearAll() {
     Registry& r = Reg();
     for (auto& [key, face] : r.faces) TTF_CloseFont(face);
     r.faces.clear();
+    for (auto& [path, file] : r.files) {
+#ifdef LOCKWYN_HAS_MMAP
+        if (file.mapped) {
+            ::munmap(const_cast<void*>(file.data), file.size);
+            continue;
+        }
+#endif
+        SDL_free(const_cast<void*>(file.data));
+    }
+    r.files.clear();
     r.fonts.clear();
     r.failedNames.clear();
     r.brokenFiles.clear();

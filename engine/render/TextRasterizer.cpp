@@ -249,6 +249,9 @@ std::string Key(const TextRequest& r) {
 
 struct Cache {
     std::size_t capacity = 256;
+    // Pixels kept, all entries together: long pages of text are large.
+    std::size_t pixelBudget = std::size_t(8) << 20;
+    std::size_t pixels = 0;
     std::list<std::pair<std::string, TextImage>> entries;  // most recent first
     std::unordered_map<std::string, std::list<std::pair<std::string, TextImage>>::iterator> index;
 };
@@ -257,8 +260,12 @@ Cache& TheCache() {
     return *c;
 }
 
+std::size_t PixelsOf(const TextImage& img) { return img.texture ? std::size_t(img.width) * std::size_t(img.height) : 0; }
+
 void Trim(Cache& c) {
-    while (c.entries.size() > c.capacity) {
+    // The newest entry stays even when it alone is over the budget.
+    while (c.entries.size() > 1 && (c.entries.size() > c.capacity || c.pixels > c.pixelBudget)) {
+        c.pixels -= PixelsOf(c.entries.back().second);
         c.index.erase(c.entries.back().first);
         c.entries.pop_back();
     }
@@ -288,6 +295,7 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
     }
     c.entries.emplace_front(key, img);
     c.index[key] = c.entries.begin();
+    c.pixels += PixelsOf(img);
     Trim(c);
     return img;
 }
@@ -295,6 +303,7 @@ TextImage TextRasterizer::Render(const TextRequest& request) {
 void TextRasterizer::ClearCache() {
     TheCache().entries.clear();
     TheCache().index.clear();
+    TheCache().pixels = 0;
 }
 
 std::size_t TextRasterizer::cacheSize() { return TheCache().entries.size(); }

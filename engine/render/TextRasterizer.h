@@ -4,7 +4,8 @@
 // or right within the widest line, each code point in the first face of the font's chain
 // that has it. The texture holds white text whose alpha is the coverage: draw it tinted with
 // the text's colour (vertex colours), so that colour changes and fades don't set it again.
-// Results are cached by request.
+// Results are cached by request: the most recent 256 of them, at most 8 M pixels together
+// (holders keep theirs alive past eviction).
 #include <cstdint>
 #include <memory>
 #include <string>

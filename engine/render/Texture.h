@@ -62,7 +62,7 @@ private:
     SDL_Surface* m_Surface = nullptr;
     std::string m_Name;
     int m_Width = 0, m_Height = 0;
-    TextureFilter m_Filter = TextureFilter::Nearest;
+    TextureFilter m_Filter = TextureFilter::Linear;  // smooth when a window or camera scales it
     bool m_Dirty = false;
     bool m_UploadFailed = false;
 

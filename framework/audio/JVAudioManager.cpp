@@ -37,7 +37,8 @@ bool JVAudioManager::namesClip(const std::string& file) {
 
 void JVAudioManager::PlayMusic(const std::string& file) {
     if (file.empty()) return;
-    if (m_music && m_music->File() == file) return;
+    // The current track goes on undisturbed; once stopped, asking for it again restarts it.
+    if (m_music && m_music->File() == file && m_music->Source() && m_music->Source()->isPlaying()) return;
     // A track that isn't there leaves the current one playing.
     if (!namesClip(file)) return;
     if (m_music) JVBaseAudio::ChangeBGMusic(*m_music, file);
@@ -135,7 +136,7 @@ void JVAudioManager::Tick() {
             std::unique_ptr<JVBaseAudio>& link = audio->Prev ? audio->Prev->Next : m_lists;
             std::unique_ptr<JVBaseAudio> owned = std::move(link);
             link = std::move(owned->Next);
-            if (link) link->Prev = nullptr;
+            if (link) link->Prev = owned->Prev;
             // A loop whose source stopped by itself (its object gone, a clip of no length) is
             // still listed by name; drop it there too, so the name can be played again.
             std::erase_if(m_soundDic, [&](const auto& entry) { return entry.second == owned.get(); });

@@ -31,7 +31,8 @@ public:
     static JVAudioManager* SP() { return s_SP; }
     static void SetSP(JVAudioManager* manager) { s_SP = manager; }
 
-    // Loops the track at `file`; the track already playing is left as it is.
+    // Loops the track at `file`, from its beginning, on the music's one audio source. The
+    // track already playing is left as it is (not restarted, volume untouched).
     void PlayMusic(const std::string& file);
     // Stops the music when it is the track at `file`.
     void StopMusic(const std::string& file);

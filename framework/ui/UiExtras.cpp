@@ -13,6 +13,7 @@
 #include "framework/ui/effects/JVVignetteComponent.h"
 #include "framework/ui/pageview/JVPageIndicator.h"
 #include "framework/ui/pageview/JVPageView.h"
+#include "framework/ui/showcase/ShowcaseComponents.h"
 
 namespace Jova {
 
@@ -28,6 +29,7 @@ void RegisterUiExtrasComponents() {
     r.Register<JVVignetteComponent>("JVVignetteComponent");
     r.Register<JVBloomComponent>("JVBloomComponent");
     r.Register<JVDialogPanel>("JVDialogPanel");
+    RegisterShowcaseComponents();
 }
 
 void InstallUiExtras() {

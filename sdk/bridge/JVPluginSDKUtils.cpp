@@ -1,10 +1,7 @@
 #include "sdk/bridge/JVPluginSDKUtils.h"
 
 #include "engine/platform/Screen.h"
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define LOCKWYN_HAS_CAMERA 1
-#endif
 
 namespace Jova {
 
@@ -14,11 +11,7 @@ std::pair<int, int> JVPluginSDKUtils::ScreenToTopLeftPixels(engine::Vector2 p, i
 
 std::pair<int, int> JVPluginSDKUtils::GetCustomBannerPosition(engine::Vector2 worldPos, const engine::Camera* camera) {
     engine::Vector2 p = worldPos;
-#ifdef LOCKWYN_HAS_CAMERA
     if (camera) p = camera->WorldToScreenPoint(engine::Vector3(worldPos)).xy();
-#else
-    (void)camera;
-#endif
     return ScreenToTopLeftPixels(p, engine::Screen::height());
 }
 

@@ -106,7 +106,7 @@ private:
     std::mt19937 m_Random;
     std::map<std::string, Unit> m_Units;
     std::unique_ptr<Overlay> m_Overlay;
-    DesktopSdkThread m_Thread;  // last: stops (delivering what is queued) before the rest goes
+    DesktopSdkThread m_Thread;  // last: stops before the rest goes
 
     static std::atomic<DesktopAdNetwork*> s_Active;
 };

@@ -35,7 +35,11 @@ void DesktopSdkThread::Loop() {
     std::unique_lock lock(m_Mutex);
     for (;;) {
         m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
-        if (m_Jobs.empty()) return;
+        if (m_Stopping) {
+            m_Jobs.clear();
+            m_Idle.notify_all();
+            return;
+        }
         auto job = std::move(m_Jobs.front());
         m_Jobs.pop_front();
         m_Busy = true;

@@ -12,7 +12,8 @@ namespace Jova {
 class DesktopSdkThread {
 public:
     DesktopSdkThread();
-    // Delivers what is queued, then stops.
+    // Finishes the job it is running and drops the rest: an SDK that is shutting down calls
+    // nobody back.
     ~DesktopSdkThread();
     DesktopSdkThread(const DesktopSdkThread&) = delete;
     DesktopSdkThread& operator=(const DesktopSdkThread&) = delete;

@@ -12,8 +12,7 @@ JVDesktopSystem::JVDesktopSystem(DesktopSdkSettings settings) : m_Settings(std::
 }
 
 JVDesktopSystem::~JVDesktopSystem() {
-    // The plugin refers to the network: both go, the network last (its thread delivers what is
-    // queued first).
+    // The plugin refers to the network: the plugin goes first.
     m_ADSPlugin.reset();
     m_Network.reset();
 }

@@ -29,9 +29,10 @@ struct LoomQueues {
     std::atomic<std::thread::id> mainThread{};
 };
 
+// Never freed: SDK threads may still queue while the process exits.
 LoomQueues& Queues() {
-    static LoomQueues q;
-    return q;
+    static LoomQueues* const q = new LoomQueues();
+    return *q;
 }
 
 void RunItem(const Loom::Action& action, const std::any& param) {

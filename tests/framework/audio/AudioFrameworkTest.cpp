@@ -60,7 +60,9 @@ protected:
         world.RunLastLateUpdates();
         world.FlushDestroyed();
     }
-    static int sources(engine::GameObject& go) { return static_cast<int>(go.GetComponents<engine::AudioSource>().size()); }
+    static int sources(engine::GameObject& go) {
+        return static_cast<int>(go.GetComponents<engine::AudioSource>().size());
+    }
 
     std::unique_ptr<audiotest::AudioAssets> assets;
 };

@@ -145,7 +145,12 @@ TEST_F(JVAudioManagerTest, NewTrackReusesTheMusicSourceAndStopMusicNeedsItsPath)
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(manager->Music(), music) << "the record stays for the next track";
     cleanUp();
-    EXPECT_NE(music->Source(), nullptr) << "the clean-up never touches the music";
+    EXPECT_EQ(music->Source(), source) << "the clean-up never touches the music";
+
+    // A stopped track can be asked for again.
+    manager->PlayMusic("theme");
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(sourceCount(), 1);
 }
 
 TEST_F(JVAudioManagerTest, EmptyPathsNullClipsAndMissingClipsDoNothing) {

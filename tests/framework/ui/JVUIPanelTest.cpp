@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <memory>
 
 #include "UiTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TemplateInstantiate.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/JVUIScaleIn.h"
 #include "framework/ui/widgets/JVButtonScale.h"
 
 namespace ui_test {
@@ -218,6 +221,21 @@ TEST_F(JVUIPanelTest, LinkAdoptsASceneBuiltViewAsShownWithoutShowedOrCanvas) {
     // A link to an id without a controller links nothing.
     JVUIMananger::SP().RemoveUICtrl(7);
     EXPECT_NE(engine::InstantiateResource("UI/LinkedPanel"), nullptr);
+}
+
+TEST_F(JVUIPanelTest, ScaleInGrowsFromNothingOvershootsAndSettlesAtOne) {
+    engine::GameObject& body = engine::GameObject::Create("Body");
+    body.transform().SetLocalScale({1, 1, 1});
+    JVUIScaleIn(body.transform());
+    EXPECT_EQ(body.transform().localScale(), (engine::Vector3{0, 0, 0}));
+    float largest = 0;
+    for (int i = 0; i < 24; ++i) {
+        engine::Tween::Update(1.0f / 60, 1.0f / 60);
+        largest = std::max(largest, body.transform().localScale().x);
+    }
+    EXPECT_GT(largest, 1.0f);
+    EXPECT_EQ(body.transform().localScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(engine::Tween::ActiveCount(), 0);
 }
 
 }  // namespace ui_test

@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "sdk/ads/AdsTestKit.h"
 #include "sdk/ads/JVBannerUnit.h"
 #include "sdk/ads/JVRewardedvideoUnit.h"
@@ -46,6 +48,20 @@ TEST_F(AdsTest, ShowAtAPointShowsThenPlacesFromTheTopEdge) {
     engine::Screen::SetSize(1080, 1920);
     EXPECT_EQ(manager->ShowAds("rect", {100.7f, 200.2f}, nullptr), JVAdsCode::None);
     EXPECT_EQ(sdk->ads.Take(), (Calls{"ShowAds rect", "ForceUpdatePosition rect 100 1719"}));
+}
+
+TEST(JVPluginSDKUtils, WorldPointGoesThroughTheCamera) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::GameObject& go = engine::GameObject::Create("Camera");
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(5);  // 192 pixels per unit
+    go.transform().SetPosition({3, -1, -10});
+    // The world point the camera shows at screen (100.7, 200.2).
+    engine::Vector2 world = camera.ScreenToWorldPoint({100.7f, 200.2f, 0}).xy();
+    EXPECT_EQ(Jova::JVPluginSDKUtils::GetCustomBannerPosition(world, &camera), std::make_pair(100, 1719));
+    // One unit right and up of the camera: (540 + 192, 960 + 192) from the bottom left.
+    EXPECT_EQ(Jova::JVPluginSDKUtils::GetCustomBannerPosition({4, 0}, &camera), std::make_pair(732, 768));
+    engine::DestroyImmediate(&go);
 }
 
 TEST(JVPluginSDKUtils, BannerPositionCountsFromTheTopAndTruncates) {
