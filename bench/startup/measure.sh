@@ -10,15 +10,17 @@ runs=${2:-10}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 measure() {
   local name=$1; shift
-  local total=0 peak=0
+  local total=0 peak=0 report
+  report=$(mktemp)
   for _ in $(seq "$runs"); do
     start=$(date +%s%N)
-    out=$( { /usr/bin/time -v "$@" >/dev/null 2>/dev/null; } 2>&1 )
+    /usr/bin/time -v -o "$report" "$@" >/dev/null 2>&1
     wall=$(awk -v s="$start" -v e="$(date +%s%N)" 'BEGIN{print (e-s)/1e9}')
-    rss=$(grep "Maximum resident" <<<"$out" | awk '{print $NF}')
+    rss=$(awk '/Maximum resident/ {print $NF}' "$report")
     total=$(awk -v a="$total" -v b="$wall" 'BEGIN{print a+b}')
-    [ "$rss" -gt "$peak" ] && peak=$rss
+    if [ "$rss" -gt "$peak" ]; then peak=$rss; fi
   done
+  rm -f "$report"
   printf '%-8s mean wall %6.1f ms   peak RSS %6d kB\n' "$name" "$(awk -v t="$total" -v n="$runs" 'BEGIN{print t/n*1000}')" "$peak"
 }
 measure lockwyn "$build/app/lockwyn" --headless --frames 1 --assets assets

@@ -176,7 +176,7 @@ TTF_Font* OpenFace(const FaceKey& key) {
         return nullptr;
     }
     TTF_SetFontStyle(f, StyleFlags(key.style));
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(f, TTF_HINTING_NONE);
     r.faces.emplace_front(key, f);
     while (r.faces.size() > kMaxFaces) {
         TTF_CloseFont(r.faces.back().second);

@@ -22,6 +22,12 @@ SDL_BlendMode ToSdl(BlendMode b) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// An opaque texture with an opaque tint covers what is under it: no blending needed.
+SDL_BlendMode CopyBlend(const Texture& t, BlendMode blend, Color32 tint) {
+    if (blend == BlendMode::Alpha && tint.a == 255 && t.isOpaque()) return SDL_BLENDMODE_NONE;
+    return ToSdl(blend);
+}
+
 // Vertices handed to SDL; reused from call to call.
 std::vector<SDL_Vertex>& Scratch() {
     static std::vector<SDL_Vertex> v;
@@ -122,7 +128,7 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
                      int(std::lround(uv.height * th))};
         if (src.w <= 0 || src.h <= 0) return;
         SDL_FRect dst{x0, FlipY(y1), x1 - x0, y1 - y0};
-        SDL_SetTextureBlendMode(tex, ToSdl(blend));
+        SDL_SetTextureBlendMode(tex, CopyBlend(*texture, blend, c));
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_Renderer, tex, &src, &dst);
@@ -149,7 +155,7 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
                      int(std::lround(uv.height * th))};
         if (src.w <= 0 || src.h <= 0) return;
         SDL_FRect dst{centre.x - w / 2, FlipY(centre.y) - h / 2, w, h};
-        SDL_SetTextureBlendMode(tex, ToSdl(blend));
+        SDL_SetTextureBlendMode(tex, CopyBlend(*texture, blend, c));
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         // SDL turns clockwise on its top-down screen.

@@ -30,6 +30,15 @@ std::uint64_t GenerationOf(SDL_Renderer* r) {
     return 0;
 }
 
+// The software renderer stretches with nearest sampling whatever is asked: its linear stretch
+// costs several times as much, and headless pictures need no smoothing.
+SDL_ScaleMode ModeFor(SDL_Renderer* r, TextureFilter f) {
+    if (f == TextureFilter::Nearest) return SDL_ScaleModeNearest;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) return SDL_ScaleModeNearest;
+    return SDL_ScaleModeLinear;
+}
+
 SDL_Surface* ToArgb(SDL_Surface* s) {
     if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -89,13 +98,29 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     auto* row = static_cast<std::uint8_t*>(m_Surface->pixels) + y * m_Surface->pitch;
     reinterpret_cast<std::uint32_t*>(row)[x] =
         (std::uint32_t(c.a) << 24) | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
-    m_Dirty = true;
+    MarkDirty();
+}
+
+bool Texture::isOpaque() const {
+    if (m_OpaqueKnown) return m_Opaque;
+    m_Opaque = true;
+    for (int y = 0; y < m_Height && m_Opaque; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(m_Surface->pixels) +
+                                                            y * m_Surface->pitch);
+        for (int x = 0; x < m_Width; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                m_Opaque = false;
+                break;
+            }
+    }
+    m_OpaqueKnown = true;
+    return m_Opaque;
 }
 
 void Texture::SetFilter(TextureFilter f) {
     m_Filter = f;
     if (m_Copy && GenerationOf(m_CopyRenderer) == m_CopyEpoch)
-        SDL_SetTextureScaleMode(m_Copy, f == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(m_Copy, ModeFor(m_CopyRenderer, f));
 }
 
 void Texture::ReleaseCopy() {
@@ -119,8 +144,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         m_CopyEpoch = GenerationOf(renderer);
         m_Dirty = false;
         SDL_SetTextureBlendMode(m_Copy, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(m_Copy,
-                                m_Filter == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(m_Copy, ModeFor(renderer, m_Filter));
     } else if (m_Dirty) {
         SDL_UpdateTexture(m_Copy, nullptr, m_Surface->pixels, m_Surface->pitch);
         m_Dirty = false;

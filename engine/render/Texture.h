@@ -37,10 +37,17 @@ public:
 
     // The pixels, ARGB8888. After writing to them call MarkDirty() so the next draw uploads.
     SDL_Surface* surface() const { return m_Surface; }
-    void MarkDirty() { m_Dirty = true; }
+    void MarkDirty() {
+        m_Dirty = true;
+        m_OpaqueKnown = false;
+    }
+    // True when every pixel is fully opaque (such textures are drawn without blending when
+    // their tint is opaque too: much faster in software).
+    bool isOpaque() const;
     Color32 GetPixel(int x, int y) const;  // x, y from the top-left; outside: transparent
     void SetPixel(int x, int y, Color32 c);
 
+    // How scaled draws sample it (the software renderer always samples nearest).
     TextureFilter filter() const { return m_Filter; }
     void SetFilter(TextureFilter f);
 
@@ -65,6 +72,7 @@ private:
     TextureFilter m_Filter = TextureFilter::Linear;  // smooth when a window or camera scales it
     bool m_Dirty = false;
     bool m_UploadFailed = false;
+    mutable bool m_OpaqueKnown = false, m_Opaque = false;
 
     SDL_Texture* m_Copy = nullptr;
     SDL_Renderer* m_CopyRenderer = nullptr;

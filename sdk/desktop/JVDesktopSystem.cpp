@@ -1,5 +1,7 @@
 #include "sdk/desktop/JVDesktopSystem.h"
 
+#include "sdk/desktop/DesktopAdsRenderer.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "sdk/desktop/DesktopAdsDriver.h"
@@ -23,7 +25,10 @@ void JVDesktopSystem::InitADS(const std::string& adsCfg, float scaleFactor) {
         m_ADSPlugin = std::make_unique<JVDesktopADSPlugin>(*m_Network);
     }
     DesktopAdNetwork::SetActive(m_Network.get());
-    if (m_Settings.frameDriver) DesktopAdsDriver::Ensure();
+    if (m_Settings.frameDriver) {
+        DesktopAdsDriver::Ensure();
+        DesktopAdsRenderer::Install();
+    }
 }
 
 void JVDesktopSystem::InitAnalysis(const std::string&) {

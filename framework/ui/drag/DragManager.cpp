@@ -57,13 +57,11 @@ void DragManager::_onLoop(float) {
     if (Input::touchCount() > 0) {
         const engine::Touch& touch = Input::GetTouch(0);
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            FindDropGo(touch.fingerId);
-            m_DragDataInfo = nullptr;
+            endDrag(touch.fingerId);
             return;
         }
     } else if (!Input::touchSupported() && Input::GetMouseButtonUp(0)) {
-        FindDropGo(engine::PointerInputModule::kMouseLeftId);
-        m_DragDataInfo = nullptr;
+        endDrag(engine::PointerInputModule::kMouseLeftId);
         return;
     }
     // A finger that is down counts as the left mouse button, and the pointer follows it.
@@ -81,6 +79,13 @@ void DragManager::_onLoop(float) {
         entry->MovePosition(mainCamera(), {at.x, at.y, 0});
 }
 
+void DragManager::endDrag(int pointerId) {
+    std::shared_ptr<DragDataInfo> ended = m_DragDataInfo;
+    FindDropGo(pointerId);
+    // A drag that the drop started anew is not the one that ended.
+    if (m_DragDataInfo == ended) m_DragDataInfo = nullptr;
+}
+
 void DragManager::FindDropGo(int fingerId) {
     // Kept alive through the calls below, whatever they do to the manager.
     std::shared_ptr<DragDataInfo> info = m_DragDataInfo;
@@ -94,6 +99,9 @@ void DragManager::FindDropGo(int fingerId) {
             isDrop = true;
         }
     }
+    // A target whose drop ends the level cancels the drag from inside OnDrop (ForceDestroy);
+    // the entry has then heard of its end already and must not hear it twice.
+    if (m_DragDataInfo != info) return;
     if (DragEntryComponent* entry = info->DragEntry.GetAlive()) entry->OnDrop(isDrop, info);
 }
 

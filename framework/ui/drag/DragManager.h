@@ -40,6 +40,7 @@ private:
     // The per-frame step, run by the scheduler.
     void _onLoop(float dlt);
 
+    void endDrag(int pointerId);
     void FindDropGo(int fingerId);
     static engine::PointerEventData* pointerData(int pointerId);
     static engine::Camera* mainCamera();

@@ -83,7 +83,10 @@ void ShowcaseLauncher::pageChanged() {
     JVPageView* v = m_PageView.GetAlive();
     engine::Text* label = m_PageLabel.GetAlive();
     if (!v || !label) return;
-    label->SetText("Page " + std::to_string(v->currentPage() + 1) + " of " + std::to_string(v->totalPage() + 1));
+    std::string text = "Page " + std::to_string(v->currentPage() + 1) + " of " + std::to_string(v->totalPage() + 1);
+    if (text == m_PageText) return;
+    m_PageText = text;
+    label->SetText(std::move(text));
 }
 
 void ShowcaseLauncher::describe(engine::TypeBuilder<ShowcaseLauncher>& b) {

@@ -23,6 +23,8 @@ public:
 
 protected:
     void Start() override;
+    // The page view lays itself out at its first layout pass, after Start: its label follows.
+    void Update() override { pageChanged(); }
 
 private:
     void status(const std::string& text);
@@ -43,6 +45,7 @@ private:
     engine::WeakRef<engine::Text> m_PageLabel;
     engine::WeakRef<engine::Text> m_Status;
     int m_HeldFrames = 0;
+    std::string m_PageText;
 };
 
 }  // namespace Jova

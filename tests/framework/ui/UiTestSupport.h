@@ -14,6 +14,7 @@
 #include "engine/object/World.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/EngineTypes.h"
+#include "engine/tween/Tween.h"
 #include "engine/resource/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -82,6 +83,7 @@ protected:
 
     void TearDown() override {
         JVUIMananger::SP().RemoveAllUICtrl();
+        engine::Tween::KillAll();
         engine::World::Get().Clear();
         engine::CanvasUpdateRegistry::Clear();
         JVSchedule::SetSP(nullptr);

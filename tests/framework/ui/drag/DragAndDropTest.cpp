@@ -110,6 +110,14 @@ TEST_F(DropTest, AnAcceptingTargetTakesTheDropBeforeTheEntryHearsOfIt) {
     EXPECT_FALSE(DragManager::SP().IsDragging());
 }
 
+TEST_F(DropTest, ADropThatCancelsTheDragLeavesTheEntryHearingOnlyTheCancel) {
+    GameObject& door = SceneObject("Door", {320, 868});
+    door.AddComponent<RecordingDrop>(&log, true).cancelOnDrop = true;
+    DragTo({100, 100}, {320, 860}, {320, 868});
+    EXPECT_EQ(log, (Log{"entry:begin:key", "Door:judge:key", "Door:drop", "entry:force"}));
+    EXPECT_FALSE(DragManager::SP().IsDragging());
+}
+
 TEST_F(DropTest, OnlyTheSingleTopMostHitJudges) {
     struct Case {
         const char* what;

@@ -65,7 +65,11 @@ public:
         m_Log->push_back(name() + ":judge:" + info->Data.AsString());
         return m_Accept;
     }
-    void OnDrop(const std::shared_ptr<DragDataInfo>&) override { m_Log->push_back(name() + ":drop"); }
+    void OnDrop(const std::shared_ptr<DragDataInfo>&) override {
+        m_Log->push_back(name() + ":drop");
+        if (cancelOnDrop) DragManager::SP().ForceDestroy();  // as a drop that wins the level does
+    }
+    bool cancelOnDrop = false;
 
 private:
     Log* m_Log;

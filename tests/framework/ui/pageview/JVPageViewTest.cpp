@@ -105,6 +105,20 @@ TEST_F(JVPageViewTest, ASlowDragTurnsThePageOnlyPastHalfTheView) {
     }
 }
 
+TEST_F(JVPageViewTest, LosingFocusMidDragEndsTheDragWhereItWas) {
+    MakeView(3);
+    FingerDown({320, 568});
+    for (int i = 1; i <= 40; ++i) FingerMove({320 - kWidth * 0.6f * i / 40, 568});
+    Application::NotifyFocus(false);
+    EXPECT_EQ(view->currentPage(), 1);
+    Application::NotifyFocus(true);
+    FingerUp({320 - kWidth * 0.6f, 568});  // the drag is over already: nothing more
+    Settle();
+    EXPECT_EQ(view->currentPage(), 1);
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_FLOAT_EQ(x(), -kWidth);
+}
+
 TEST_F(JVPageViewTest, GotoPageJumpsOrEasesAndRaisesItsEvents) {
     MakeView(3);
     view->GotoPage(2, false);
