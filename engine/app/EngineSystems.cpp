@@ -16,12 +16,14 @@
 namespace engine {
 
 void InstallEngineSystems(const std::string& assetsDir) {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
     Resources::SetRoot(assetsDir);
-    RegisterEngineTypes();
-    fsm::tools::RegisterFsmContentCheck();
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterEngineTypes();
+        fsm::tools::RegisterFsmContentCheck();
+    }
+    // The frame hooks go again after Engine::Shutdown cleared them; each install is idempotent.
     SceneLoader::Install();
     RenderSystem::Install(assetsDir);
     UiRenderer::Install();

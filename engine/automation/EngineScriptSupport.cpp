@@ -3,9 +3,6 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
@@ -16,14 +13,8 @@ void InstallEngineScriptSupport() {
     if (installed) return;
     installed = true;
 
-    // Scene objects: their position through the main camera.
-    ScriptRunner::AddLocator([](GameObject& go) -> std::optional<Vector2> {
-        Camera* cam = Camera::main();
-        if (!cam) return std::nullopt;
-        Vector3 p = cam->WorldToScreenPoint(go.transform().position());
-        return Vector2{p.x, p.y};
-    });
-    // UI objects: the centre of their rectangle on their canvas (added later, asked first).
+    // UI objects: the centre of their rectangle on their canvas. Added after the render
+    // system's scene-object locator, so it is asked first.
     ScriptRunner::AddLocator([](GameObject& go) -> std::optional<Vector2> {
         auto* rt = dynamic_cast<RectTransform*>(&go.transform());
         Canvas* canvas = go.GetComponentInParent<Canvas>();
@@ -36,10 +27,8 @@ void InstallEngineScriptSupport() {
     });
     ScriptRunner::AddTextProvider([](GameObject& go) -> std::optional<std::string> {
         if (auto* t = go.GetComponent<Text>()) return t->text();
-        if (auto* t = go.GetComponent<TextMesh>()) return t->text();
         return std::nullopt;
     });
-    ScriptRunner::SetScreenshotFunction([](const std::string& path) { return Screenshot::Save(path); });
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Teaches the script runner where engine objects are on screen (UI under a canvas, scene
-// objects through the main camera), what text they show, and how to take a screenshot.
+// Teaches the script runner where UI objects are on screen and what UI text shows (the render
+// system teaches it scene objects, text meshes and screenshots).
 void InstallEngineScriptSupport();
 
 }  // namespace engine

@@ -132,6 +132,34 @@ void Input::BeginFrame(float deltaTime) {
         s_Touches.push_back(t);
         if (!s_MultiTouch) break;
     }
+    if (s_SimulateMouse) SimulateMouse();
+}
+
+void Input::SimulateMouse() {
+    if (s_Touches.empty()) {
+        s_MouseFromTouch = false;
+        return;
+    }
+    const Touch& t = s_Touches.front();
+    s_MousePosition = t.position;
+    switch (t.phase) {
+        case TouchPhase::Began:
+            if (!s_MouseHeld[0]) {
+                s_MouseDown[0] = true;
+                s_MouseHeld[0] = true;
+                s_MouseFromTouch = true;
+            }
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (s_MouseFromTouch) {
+                s_MouseHeld[0] = false;
+                s_MouseUp[0] = true;
+                s_MouseFromTouch = false;
+            }
+            break;
+        default: break;
+    }
 }
 
 void Input::Reset() {
@@ -148,6 +176,8 @@ void Input::Reset() {
     s_Scroll = {};
     s_Acceleration = {0, -1, 0};
     s_MultiTouch = true;
+    s_SimulateMouse = true;
+    s_MouseFromTouch = false;
 }
 
 }  // namespace engine

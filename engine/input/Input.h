@@ -53,6 +53,9 @@ public:
     static bool multiTouchEnabled() { return s_MultiTouch; }
     static void SetMultiTouchEnabled(bool on) { s_MultiTouch = on; }
     static void SetTouchSupported(bool on) { s_TouchSupported = on; }
+    // The first finger also works mouse button 0 (as phones report it to mouse-only code).
+    static bool simulateMouseWithTouches() { return s_SimulateMouse; }
+    static void SetSimulateMouseWithTouches(bool on) { s_SimulateMouse = on; }
 
     static Vector2 mousePosition() { return s_MousePosition; }
     static bool mousePresent() { return s_MousePresent; }
@@ -84,6 +87,7 @@ private:
         bool fresh = true;
     };
     static Finger* FindFinger(int id);
+    static void SimulateMouse();
 
     static inline std::vector<InputEvent> s_Queue;
     static inline std::vector<InputEvent> s_Later;  // events held back for the next frame
@@ -91,6 +95,8 @@ private:
     static inline std::vector<Touch> s_Touches;
     static inline bool s_TouchSupported = true;
     static inline bool s_MultiTouch = true;
+    static inline bool s_SimulateMouse = true;
+    static inline bool s_MouseFromTouch = false;  // button 0 is held by a finger
     static inline Vector2 s_MousePosition;
     static inline bool s_MousePresent = true;
     static inline bool s_MouseHeld[3] = {}, s_MouseDown[3] = {}, s_MouseUp[3] = {};

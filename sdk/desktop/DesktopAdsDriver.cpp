@@ -1,5 +1,8 @@
 #include "sdk/desktop/DesktopAdsDriver.h"
 
+#include "framework/core/JVDirector.h"
+#include "framework/ui/input/JVInputModule.h"
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
@@ -26,6 +29,21 @@ void DesktopAdsDriver::Update() {
             if (touch.phase == engine::TouchPhase::Began && network->TapAt(touch.position)) break;
     }
     network->Advance(engine::Time::unscaledDeltaTime());
+    HoldGameInput(network->OverlayShown());
+}
+
+void DesktopAdsDriver::HoldGameInput(bool hold) {
+    // A full-screen ad covers the game: taps go to the ad alone. Only a ban set here is lifted.
+    JVDirector* director = JVDirector::SP();
+    auto* module = director ? director->JVInputModule<Jova::JVInputModule>() : nullptr;
+    if (!module) return;
+    if (hold && !m_BannedInput && !module->Ban()) {
+        module->SetBan(true);
+        m_BannedInput = true;
+    } else if (!hold && m_BannedInput) {
+        module->SetBan(false);
+        m_BannedInput = false;
+    }
 }
 
 }  // namespace Jova

@@ -13,6 +13,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    void HoldGameInput(bool hold);
+    bool m_BannedInput = false;
 };
 
 }  // namespace Jova
