@@ -1,7 +1,7 @@
 #include "sdk/desktop/DesktopAdsDriver.h"
 
 #include "framework/core/JVDirector.h"
-#include "framework/ui/input/JVInputModule.h"
+#include "engine/object/Component.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -33,16 +33,17 @@ void DesktopAdsDriver::Update() {
 }
 
 void DesktopAdsDriver::HoldGameInput(bool hold) {
-    // A full-screen ad covers the game: taps go to the ad alone. Only a ban set here is lifted.
+    // A full-screen ad covers the game: taps go to the ad alone, so the game's pointer input
+    // module is switched off meanwhile. Only a switch made here is undone.
     JVDirector* director = JVDirector::SP();
-    auto* module = director ? director->JVInputModule<Jova::JVInputModule>() : nullptr;
+    engine::Component* module = director ? director->JVInputModule<engine::Component>() : nullptr;
     if (!module) return;
-    if (hold && !m_BannedInput && !module->Ban()) {
-        module->SetBan(true);
-        m_BannedInput = true;
-    } else if (!hold && m_BannedInput) {
-        module->SetBan(false);
-        m_BannedInput = false;
+    if (hold && !m_HeldInput && module->enabled()) {
+        module->SetEnabled(false);
+        m_HeldInput = true;
+    } else if (!hold && m_HeldInput) {
+        module->SetEnabled(true);
+        m_HeldInput = false;
     }
 }
 

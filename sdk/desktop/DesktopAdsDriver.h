@@ -16,7 +16,7 @@ protected:
 
 private:
     void HoldGameInput(bool hold);
-    bool m_BannedInput = false;
+    bool m_HeldInput = false;
 };
 
 }  // namespace Jova
