@@ -1,10 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <set>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/resource/Resources.h"
 
@@ -25,7 +26,7 @@ AudioClip::AudioClip(std::string name, float length, Mix_Chunk* chunk)
 
 AudioClip::~AudioClip() {
     // The mixer halts any channel still playing the chunk before it frees it.
-    if (m_Chunk && AudioDevice::IsOpen()) Mix_FreeChunk(m_Chunk);
+    if (m_Chunk && AudioDevice::IsOpen()) MixerLibrary::Get()->FreeChunk(m_Chunk);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& file, std::string& error) {
@@ -33,9 +34,15 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& file, st
         error = "no audio mixer to decode it with";
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    const MixerLibrary& mix = *MixerLibrary::Get();  // loaded: the device is open
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) {
+        error = std::string("can't be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = mix.LoadWAV_RW(stream, 1);
     if (!chunk) {
-        error = std::string("not a readable WAV or OGG sound: ") + Mix_GetError();
+        error = std::string("not a readable WAV or OGG sound: ") + SDL_GetError();
         return nullptr;
     }
     int frequency = 0, channels = 0, bytes = 0;
@@ -43,7 +50,7 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& file, st
     if (AudioDevice::QuerySpec(frequency, channels, bytes))
         length = static_cast<float>(chunk->alen) / static_cast<float>(frequency * channels * bytes);
     if (length <= 0) {
-        Mix_FreeChunk(chunk);
+        mix.FreeChunk(chunk);
         error = "the sound holds no samples";
         return nullptr;
     }

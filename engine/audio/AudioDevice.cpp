@@ -1,13 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -34,18 +34,21 @@ bool WantsSound() {
     return backend && !backend->IsHeadless();
 }
 
+// Only called once the library is loaded (EnsureOpen checks it first).
+const MixerLibrary& Mix() { return *MixerLibrary::Get(); }
+
 bool OpenMixer(std::string& error) {
     bool initHere = !SDL_WasInit(SDL_INIT_AUDIO);
     if (initHere && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (Mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();
         if (initHere) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
+    Mix().Init(MIX_INIT_OGG);
     return true;
 }
 
@@ -65,12 +68,14 @@ bool AudioDevice::EnsureOpen() {
     DeviceState& s = State();
     if (s.tried) return s.open;
     s.tried = true;
+    // A missing library was reported when loading it; sources then only keep time.
+    if (!MixerLibrary::Get()) return false;
     std::string error;
     if (!s.forceSilent && WantsSound()) {
         if (OpenMixer(error)) {
             s.open = true;
             s.silent = false;
-            Mix_AllocateChannels(16);
+            Mix().AllocateChannels(16);
             s.channelUsed.assign(16, false);
             return true;
         }
@@ -99,7 +104,7 @@ void AudioDevice::ForceSilent() {
 bool AudioDevice::QuerySpec(int& frequency, int& channels, int& bytesPerSample) {
     if (!EnsureOpen()) return false;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return false;
+    if (Mix().QuerySpec(&frequency, &format, &channels) == 0) return false;
     bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return frequency > 0 && channels > 0 && bytesPerSample > 0;
 }
@@ -117,12 +122,12 @@ int AudioDevice::PlayOnNewChannel(Mix_Chunk* chunk, bool loop, float volume) {
         // Every source gets a channel of its own: grow the mixer instead of stealing one.
         channel = static_cast<int>(s.channelUsed.size());
         int grown = static_cast<int>(s.channelUsed.size()) * 2;
-        Mix_AllocateChannels(grown);
+        Mix().AllocateChannels(grown);
         s.channelUsed.resize(grown, false);
     }
     SetVolume(channel, volume);
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning(std::string("audio: a sound could not start: ") + Mix_GetError());
+    if (Mix().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
+        Log::Warning(std::string("audio: a sound could not start: ") + SDL_GetError());
         return -1;
     }
     s.channelUsed[channel] = true;
@@ -132,27 +137,27 @@ int AudioDevice::PlayOnNewChannel(Mix_Chunk* chunk, bool loop, float volume) {
 void AudioDevice::SetVolume(int channel, float volume) {
     if (channel < 0 || State().silent) return;
     float v = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-    Mix_Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
+    Mix().Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioDevice::Pause(int channel) {
-    if (channel >= 0 && !State().silent) Mix_Pause(channel);
+    if (channel >= 0 && !State().silent) Mix().Pause(channel);
 }
 
 void AudioDevice::Resume(int channel) {
-    if (channel >= 0 && !State().silent) Mix_Resume(channel);
+    if (channel >= 0 && !State().silent) Mix().Resume(channel);
 }
 
 void AudioDevice::Halt(int channel) {
     DeviceState& s = State();
     if (channel < 0 || s.silent || channel >= static_cast<int>(s.channelUsed.size())) return;
-    Mix_HaltChannel(channel);
+    Mix().HaltChannel(channel);
     s.channelUsed[channel] = false;
 }
 
 bool AudioDevice::ChannelPlaying(int channel) {
     if (channel < 0 || State().silent) return false;
-    return Mix_Playing(channel) != 0;
+    return Mix().Playing(channel) != 0;
 }
 
 }  // namespace engine
