@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/WavFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,27 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit PCM WAV of silence.
 void WriteWav(const fs::path& file, float seconds, int rate = 22050) {
-    auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::uint32_t dataBytes = samples * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    std::vector<char> zeros(dataBytes, 0);
-    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    lockwyn_test::WriteSilentWav(file, seconds, rate);
 }
 
 class AudioTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/WavFile.h"
 // A throw-away assets folder with tiny silent WAVs, and the audio clock the tests drive.
 #include <unistd.h>
 
@@ -16,28 +17,8 @@ namespace audiotest {
 
 namespace fs = std::filesystem;
 
-// Mono 16-bit PCM silence.
 inline void WriteWav(const fs::path& file, float seconds, int rate = 8000) {
-    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    const std::uint32_t dataBytes = samples * 2;
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    const std::vector<char> zeros(dataBytes, 0);
-    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    lockwyn_test::WriteSilentWav(file, seconds, rate);
 }
 
 // Resources/: bgm (2 s), theme (2 s), Audio/click (0.25 s), Audio/long (1 s), Audio/rain and
