@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/FirstFrameSignal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -83,7 +84,10 @@ void Engine::RunFrame() {
     world.ResumeRoutines(WaitKind::EndOfFrame);
     world.FlushDestroyed();
     Hooks(FramePhase::EndOfFrame)();
-    if (m_Backend) m_Backend->Present();
+    if (m_Backend) {
+        m_Backend->Present();
+        SignalFirstFramePresented();
+    }
 }
 
 int Engine::Run() {

@@ -4,44 +4,28 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/platform/RuntimeLibrary.h"
 
 namespace engine {
-namespace {
 
-constexpr const char* kLibraryName = "libSDL2_mixer-2.0.so.0";
-
-template <typename Fn>
-bool Bind(void* library, const char* name, Fn& slot, std::string& missing) {
-    slot = reinterpret_cast<Fn>(SDL_LoadFunction(library, name));
-    if (!slot && missing.empty()) missing = name;
-    return slot != nullptr;
-}
-
-}  // namespace
-
-bool MixerLibrary::LoadFrom(const char* file, MixerLibrary& table) {
-    void* library = SDL_LoadObject(file);
-    if (!library) {
-        Log::Error(std::string("audio: can't load ") + file + " (" + SDL_GetError() +
-                   "): sounds keep time silently");
-        return false;
-    }
-    std::string missing;
-    Bind(library, "Mix_OpenAudio", table.OpenAudio, missing);
-    Bind(library, "Mix_Init", table.Init, missing);
-    Bind(library, "Mix_QuerySpec", table.QuerySpec, missing);
-    Bind(library, "Mix_AllocateChannels", table.AllocateChannels, missing);
-    Bind(library, "Mix_LoadWAV_RW", table.LoadWAV_RW, missing);
-    Bind(library, "Mix_FreeChunk", table.FreeChunk, missing);
-    Bind(library, "Mix_PlayChannelTimed", table.PlayChannelTimed, missing);
-    Bind(library, "Mix_Volume", table.Volume, missing);
-    Bind(library, "Mix_Pause", table.Pause, missing);
-    Bind(library, "Mix_Resume", table.Resume, missing);
-    Bind(library, "Mix_HaltChannel", table.HaltChannel, missing);
-    Bind(library, "Mix_Playing", table.Playing, missing);
-    if (!missing.empty()) {
-        Log::Error(std::string("audio: ") + file + " lacks " + missing + ": sounds keep time silently");
+bool MixerLibrary::LoadFrom(const char* file, MixerLibrary& table, std::string& error) {
+    void* library = RuntimeLibrary::Open(file, error);
+    if (!library) return false;
+    RuntimeLibrary::Binder bind(library);
+    bind("Mix_OpenAudio", table.OpenAudio);
+    bind("Mix_Init", table.Init);
+    bind("Mix_QuerySpec", table.QuerySpec);
+    bind("Mix_AllocateChannels", table.AllocateChannels);
+    bind("Mix_LoadWAV_RW", table.LoadWAV_RW);
+    bind("Mix_FreeChunk", table.FreeChunk);
+    bind("Mix_PlayChannelTimed", table.PlayChannelTimed);
+    bind("Mix_Volume", table.Volume);
+    bind("Mix_Pause", table.Pause);
+    bind("Mix_Resume", table.Resume);
+    bind("Mix_HaltChannel", table.HaltChannel);
+    bind("Mix_Playing", table.Playing);
+    if (!bind.complete()) {
+        error = std::string(file) + " lacks " + bind.missing();
         SDL_UnloadObject(library);
         table = MixerLibrary{};
         return false;
@@ -51,9 +35,8 @@ bool MixerLibrary::LoadFrom(const char* file, MixerLibrary& table) {
 }
 
 const MixerLibrary* MixerLibrary::Get() {
-    static MixerLibrary table;
-    static const bool loaded = LoadFrom(kLibraryName, table);
-    return loaded ? &table : nullptr;
+    const auto& loaded = RuntimeLibrary::Once<MixerLibrary>("SDL2_mixer", "audio", "sounds keep time silently");
+    return loaded.ok ? &loaded.table : nullptr;
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
-// SDL2_mixer, loaded the first time a sound is needed rather than at process start: its decoder
-// chain (modplug, fluidsynth, pulse, jack...) costs several milliseconds of start-up, and a game
-// that plays nothing shouldn't pay for it. <SDL_mixer.h> is used for its types and constants;
+// SDL2_mixer, loaded the first time a sound is needed rather than at process start
+// (engine/platform/RuntimeLibrary.h): its decoder chain (modplug, fluidsynth, pulse, jack...)
+// costs several milliseconds of start-up, and a game that plays nothing shouldn't pay for it. <SDL_mixer.h> is used for its types and constants;
 // every call goes through this table.
 #include <SDL_mixer.h>
+
+#include <string>
 
 namespace engine {
 
@@ -24,8 +26,8 @@ struct MixerLibrary {
     // Loads the library on the first call; null (with one error line, once) when it can't be
     // loaded or lacks a function we use. The table lives for the whole process.
     static const MixerLibrary* Get();
-    // Get()'s loader: fills `table` from `file`; false with one error line naming it on failure.
-    static bool LoadFrom(const char* file, MixerLibrary& table);
+    // Get()'s loader: fills `table` from `file`; false with `error` naming it on failure.
+    static bool LoadFrom(const char* file, MixerLibrary& table, std::string& error);
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/Font.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -17,6 +16,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/TtfLibrary.h"
 
 namespace engine {
 namespace {
@@ -60,14 +60,10 @@ Registry& Reg() {
     return *r;
 }
 
-bool EnsureTtf() {
-    if (TTF_WasInit()) return true;
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("fonts: ") + TTF_GetError());
-        return false;
-    }
-    return true;
-}
+// Only called once a face exists, so the library is loaded.
+const TtfLibrary& Ttf() { return *TtfLibrary::Get(); }
+
+bool EnsureTtf() { return TtfLibrary::Get() != nullptr; }  // a failure is logged once
 
 int StyleFlags(FontStyle s) {
     switch (s) {
@@ -167,19 +163,19 @@ TTF_Font* OpenFace(const FaceKey& key) {
     TTF_Font* f = nullptr;
     if (file) {
         SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
-        f = rw ? TTF_OpenFontRW(rw, 1, key.size) : nullptr;
-        if (!f) error = TTF_GetError();
+        f = rw ? Ttf().OpenFontRW(rw, 1, key.size) : nullptr;
+        if (!f) error = SDL_GetError();
     }
     if (!f) {
         r.brokenFiles.insert(key.file);
         Log::Error("font file " + key.file + ": " + error);
         return nullptr;
     }
-    TTF_SetFontStyle(f, StyleFlags(key.style));
-    TTF_SetFontHinting(f, TTF_HINTING_NONE);
+    Ttf().SetFontStyle(f, StyleFlags(key.style));
+    Ttf().SetFontHinting(f, TTF_HINTING_NONE);
     r.faces.emplace_front(key, f);
     while (r.faces.size() > kMaxFaces) {
-        TTF_CloseFont(r.faces.back().second);
+        Ttf().CloseFont(r.faces.back().second);
         r.faces.pop_back();
     }
     return f;
@@ -195,7 +191,7 @@ void Font::SetFontFolder(std::string folder) {
 
 void Font::ClearAll() {
     Registry& r = Reg();
-    for (auto& [key, face] : r.faces) TTF_CloseFont(face);
+    for (auto& [key, face] : r.faces) Ttf().CloseFont(face);
     r.faces.clear();
     for (auto& [path, file] : r.files) {
 #ifdef LOCKWYN_HAS_MMAP
@@ -247,7 +243,7 @@ TTF_Font* Font::Face(int index, int pixelSize, FontStyle style) {
 int Font::FaceFor(char32_t cp, int pixelSize, FontStyle style) {
     for (int i = 0; i < faceCount(); ++i) {
         TTF_Font* f = Face(i, pixelSize, style);
-        if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return i;
+        if (f && Ttf().GlyphIsProvided32(f, static_cast<Uint32>(cp))) return i;
     }
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "engine/render/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "engine/app/Engine.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 
@@ -57,8 +57,13 @@ std::string Screenshot::Save(SDL_Renderer* renderer, const std::string& path) {
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        std::string why = IMG_GetError();
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) {
+        SDL_FreeSurface(shot);
+        return fail(ImageLibrary::Error());
+    }
+    if (image->SavePNG(shot, path.c_str()) != 0) {
+        std::string why = SDL_GetError();
         SDL_FreeSurface(shot);
         return fail(why.empty() ? "cannot write the file" : why);
     }

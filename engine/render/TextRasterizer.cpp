@@ -1,7 +1,6 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/TtfLibrary.h"
+
 namespace engine {
 namespace {
+
+// Only called with a face in hand, so the library is loaded.
+const TtfLibrary& Ttf() { return *TtfLibrary::Get(); }
 
 // --- code points ---
 
@@ -134,7 +138,7 @@ Layout MakeLayout(const TextRequest& req, std::shared_ptr<Font>& fontOut) {
         }
         for (auto& run : line.runs) {
             int w = 0, h = 0;
-            if (TTF_Font* f = font->Face(run.face, size, req.style)) TTF_SizeUTF8(f, run.utf8.c_str(), &w, &h);
+            if (TTF_Font* f = font->Face(run.face, size, req.style)) Ttf().SizeUTF8(f, run.utf8.c_str(), &w, &h);
             run.x = line.width;
             line.width += w;
             used[static_cast<std::size_t>(run.face)] = true;
@@ -149,7 +153,7 @@ Layout MakeLayout(const TextRequest& req, std::shared_ptr<Font>& fontOut) {
             faces[i] = font->FaceFor(p[i], size, req.style);
             int adv = 0;
             if (TTF_Font* f = font->Face(faces[i], size, req.style))
-                TTF_GlyphMetrics32(f, static_cast<Uint32>(p[i]), nullptr, nullptr, nullptr, nullptr, &adv);
+                Ttf().GlyphMetrics32(f, static_cast<Uint32>(p[i]), nullptr, nullptr, nullptr, nullptr, &adv);
             advance[i] = adv;
         }
         if (req.wrapWidth <= 0) {
@@ -181,9 +185,9 @@ Layout MakeLayout(const TextRequest& req, std::shared_ptr<Font>& fontOut) {
         if (!used[static_cast<std::size_t>(i)] && !(i == 0 && std::none_of(used.begin(), used.end(), [](bool u) { return u; })))
             continue;
         if (TTF_Font* f = font->Face(i, size, req.style)) {
-            ascent = std::max(ascent, TTF_FontAscent(f));
-            descent = std::max(descent, -TTF_FontDescent(f));
-            skip = std::max(skip, TTF_FontLineSkip(f));
+            ascent = std::max(ascent, Ttf().FontAscent(f));
+            descent = std::max(descent, -Ttf().FontDescent(f));
+            skip = std::max(skip, Ttf().FontLineSkip(f));
         }
     }
     L.ascent = ascent;
@@ -222,10 +226,10 @@ std::shared_ptr<Texture> Paint(const TextRequest& req, const Layout& L, Font& fo
         for (const Run& run : line.runs) {
             TTF_Font* f = font.Face(run.face, size, req.style);
             if (!f || run.utf8.empty()) continue;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), white);
+            SDL_Surface* s = Ttf().RenderUTF8_Blended(f, run.utf8.c_str(), white);
             if (!s) continue;  // a run of only zero-width glyphs
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{x0 + run.x, baseline - TTF_FontAscent(f), s->w, s->h};
+            SDL_Rect dst{x0 + run.x, baseline - Ttf().FontAscent(f), s->w, s->h};
             SDL_BlitSurface(s, nullptr, canvas, &dst);
             SDL_FreeSurface(s);
         }

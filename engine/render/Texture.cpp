@@ -1,12 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -39,8 +39,27 @@ SDL_ScaleMode ModeFor(SDL_Renderer* r, TextureFilter f) {
     return SDL_ScaleModeLinear;
 }
 
-SDL_Surface* ToArgb(SDL_Surface* s) {
+// An ARGB8888 surface with the pixels of `s`, which it takes. RGBA pictures (what PNGs decode
+// to) have their red and blue swapped where they lie and are shown through a new surface
+// header, `owner` keeping the memory: a picture's pixels are then made once, not twice.
+SDL_Surface* ToArgb(SDL_Surface* s, SDL_Surface*& owner) {
+    owner = nullptr;
     if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s)) {
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) {
+                    std::uint32_t p = row[x];
+                    row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+                }
+            }
+            owner = s;
+            return view;
+        }
+    }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return converted;
@@ -48,34 +67,42 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name)
-    : m_Surface(surface), m_Name(std::move(name)), m_Width(surface->w), m_Height(surface->h) {
+Texture::Texture(SDL_Surface* surface, SDL_Surface* owner, std::string name)
+    : m_Surface(surface), m_PixelOwner(owner), m_Name(std::move(name)), m_Width(surface->w), m_Height(surface->h) {
     SDL_SetSurfaceBlendMode(m_Surface, SDL_BLENDMODE_BLEND);
 }
 
 Texture::~Texture() {
     ReleaseCopy();
     SDL_FreeSurface(m_Surface);
+    SDL_FreeSurface(m_PixelOwner);  // after the surface that shows its pixels
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        error = path + ": " + IMG_GetError();
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) {
+        error = path + ": " + ImageLibrary::Error();
         return nullptr;
     }
-    s = ToArgb(s);
+    SDL_Surface* s = image->Load(path.c_str());
     if (!s) {
         error = path + ": " + SDL_GetError();
         return nullptr;
     }
-    return std::shared_ptr<Texture>(new Texture(s, path));
+    SDL_Surface* owner = nullptr;
+    s = ToArgb(s, owner);
+    if (!s) {
+        error = path + ": " + SDL_GetError();
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(s, owner, path));
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
-    surface = ToArgb(surface);
+    SDL_Surface* owner = nullptr;
+    surface = ToArgb(surface, owner);
     if (!surface) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(surface, std::move(name)));
+    return std::shared_ptr<Texture>(new Texture(surface, owner, std::move(name)));
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
@@ -83,7 +110,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
                                                     SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, 0);
-    return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
+    return std::shared_ptr<Texture>(new Texture(s, nullptr, std::move(name)));
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

@@ -63,10 +63,12 @@ public:
     static void RendererDestroyed(SDL_Renderer* renderer);
 
 private:
-    Texture(SDL_Surface* surface, std::string name);
+    // `owner`, when given, holds the memory `surface` shows (a surface relabelled in place).
+    Texture(SDL_Surface* surface, SDL_Surface* owner, std::string name);
     void ReleaseCopy();
 
     SDL_Surface* m_Surface = nullptr;
+    SDL_Surface* m_PixelOwner = nullptr;
     std::string m_Name;
     int m_Width = 0, m_Height = 0;
     TextureFilter m_Filter = TextureFilter::Linear;  // smooth when a window or camera scales it

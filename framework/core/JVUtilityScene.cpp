@@ -1,5 +1,5 @@
 // The parts of JVUtility that work on scenes, renderers, textures and input.
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
 #include "framework/core/JVUtility.h"
@@ -30,9 +31,14 @@ bool JVUtility::SaveJPG(const std::string& path, const engine::Texture& texture)
         return false;
     }
     // Written beside the target first, so a failed write never leaves half a picture behind.
+    const engine::ImageLibrary* image = engine::ImageLibrary::Get();
+    if (!image) {
+        engine::Log::Error("JVUtility.SaveJPG: " + path + ": " + engine::ImageLibrary::Error());
+        return false;
+    }
     const std::string temporary = path + ".writing";
-    if (IMG_SaveJPG(texture.surface(), temporary.c_str(), 100) != 0) {
-        engine::Log::Error("JVUtility.SaveJPG: " + path + ": " + IMG_GetError());
+    if (image->SaveJPG(texture.surface(), temporary.c_str(), 100) != 0) {
+        engine::Log::Error("JVUtility.SaveJPG: " + path + ": " + SDL_GetError());
         std::remove(temporary.c_str());
         return false;
     }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/MixerLibrary.h"
-#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ TEST(AudioMixerLibrary, LoadsEveryFunctionFromTheInstalledMixer) {
                 mix->HaltChannel && mix->Playing);
 }
 
-TEST(AudioMixerLibrary, UnusableLibraryGivesOneErrorAndAnEmptyTable) {
+TEST(AudioMixerLibrary, UnusableLibraryNamesTheFileAndLeavesAnEmptyTable) {
     struct Case {
         const char* file;
         const char* reason;
@@ -22,11 +23,10 @@ TEST(AudioMixerLibrary, UnusableLibraryGivesOneErrorAndAnEmptyTable) {
     for (Case c : {Case{"libno-such-mixer.so.0", "can't load libno-such-mixer.so.0"},
                    Case{"libSDL2-2.0.so.0", "libSDL2-2.0.so.0 lacks Mix_OpenAudio"}}) {
         SCOPED_TRACE(c.file);
-        LogCapture cap;
+        std::string error;
         MixerLibrary table;
-        EXPECT_FALSE(MixerLibrary::LoadFrom(c.file, table));
-        EXPECT_TRUE(cap.Contains(c.reason));
-        EXPECT_EQ(cap.Count(LogLevel::Error), 1);
+        EXPECT_FALSE(MixerLibrary::LoadFrom(c.file, table, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(table.OpenAudio, nullptr);
         EXPECT_EQ(table.Playing, nullptr);
     }
