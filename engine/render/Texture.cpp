@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,13 @@ SDL_Surface* ToArgb(SDL_Surface* s, SDL_Surface*& owner) {
         SDL_Surface* view =
             SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
         if (view) {
-            for (int y = 0; y < s->h; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < s->w; ++x) {
+            // Sizes in locals: the pixel stores could otherwise alias them, which keeps the
+            // loop from being vectorised.
+            const int w = s->w, h = s->h, pitch = s->pitch;
+            auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t(y) * pitch);
+                for (int x = 0; x < w; ++x) {
                     std::uint32_t p = row[x];
                     row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
                 }
