@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     Draw(renderer, background, 320, 568, 2.0f, 0, SDL_FLIP_NONE);
     Draw(renderer, door, 320, 688, 1.0f, 0, SDL_FLIP_NONE);
     Draw(renderer, key, 120, 928, 1.0f, -20, SDL_FLIP_NONE);
-    Draw(renderer, star, 540, 228, 0.8f, 0, SDL_FLIP_HORIZONTAL);
+    Draw(renderer, star, 550, 398, 0.8f, 0, SDL_FLIP_HORIZONTAL);
     Text(renderer, latin, "Lockwyn", {255, 229, 138, 255}, 320, 128);
     Text(renderer, cjk, "Escape · 密室逃脱 · 密室逃脫", {255, 255, 255, 255}, 320, 228);
     Text(renderer, cjk, "脱出ゲーム · 방탈출", {255, 255, 255, 255}, 320, 266);
