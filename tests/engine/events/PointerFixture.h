@@ -1,32 +1,18 @@
 #pragma once
 // A screen 640 x 1136 with an event system, an overlay canvas (canvas units = pixels, origin
-// at the screen centre) and a main camera 100 pixels per unit looking at (0, 0), and helpers
-// that feed fingers and the mouse frame by frame.
+// at the screen centre) and a main camera 100 pixels per unit looking at (0, 0); fingers and
+// the mouse are fed frame by frame through the shared pointer injection.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/events/EventSystem.h"
 #include "engine/events/Physics2DRaycaster.h"
 #include "engine/events/StandaloneInputModule.h"
-#include "engine/input/Input.h"
-#include "engine/object/RectTransform.h"
-#include "engine/object/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/PointerInjection.h"
 
 namespace pointer_test {
 
@@ -85,80 +71,36 @@ using Recorder = RecorderOf<PressHandlers, DragHandlers>;
 using PressRecorder = RecorderOf<PressHandlers>;
 using DragRecorder = RecorderOf<DragHandlers>;
 
-class PointerFixture : public ::testing::Test {
+class PointerFixture : public lockwyn_test::PointerInjectionFixture {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Input::SetTouchSupported(true);
-        Screen::SetSize(640, 1136);
-        Time::Reset();
-        Physics2D::Reset();
-        Application::NotifyFocus(true);
-
+        PointerInjectionFixture::SetUp();
         GameObject& es = GameObject::Create("EventSystem");
         module = &es.AddComponent<StandaloneInputModule>();
 
-        GameObject& cam = GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        camera = &cam.AddComponent<Camera>();
-        camera->SetOrthographicSize(5.68f);
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<Physics2DRaycaster>();
+        camera = &AddMainCamera();
+        camera->gameObject().AddComponent<Physics2DRaycaster>();
 
-        GameObject& cv = GameObject::Create("Canvas", nullptr, true);
-        canvas = &cv.AddComponent<Canvas>();
-        cv.AddComponent<GraphicRaycaster>();
-        canvas->UpdateRootPlacement();
+        canvas = &AddRootCanvas();
         // The event system picks its module in the first frame and processes from the next.
         Frame();
-    }
-    void TearDown() override {
-        World::Get().Clear();
-        CanvasUpdateRegistry::Clear();
-        Physics2D::Reset();
-        Input::Reset();
     }
 
     // A UI element of `size` centred at `centre` (screen pixels), with a recorder.
     template <class R = Recorder>
     GameObject& UiElement(const std::string& name, Vector2 centre, Vector2 size = {100, 100}, Transform* parent = nullptr) {
         canvas->UpdateRootPlacement();
-        GameObject& go = GameObject::Create(name, parent ? parent : &canvas->transform(), true);
-        auto& rt = static_cast<RectTransform&>(go.transform());
-        rt.SetSizeDelta(size);
-        go.AddComponent<Image>();
+        GameObject& go = AddUiElement(*canvas, name, centre, size, parent);
         go.AddComponent<R>(&log);
-        // Overlay canvas: world units are screen pixels.
-        rt.SetPosition({centre.x, centre.y, 0});
         return go;
     }
     // A scene object with a 1 x 1 box collider at the world point, drawn at `order`.
     GameObject& SceneObject(const std::string& name, Vector2 world, int order = 0, bool withRecorder = true) {
-        GameObject& go = GameObject::Create(name);
-        go.transform().SetPosition({world.x, world.y, 0});
-        go.AddComponent<BoxCollider2D>().SetSize({1, 1});
-        go.AddComponent<SpriteRenderer>().SetSortingOrder(order);
+        GameObject& go = AddSceneObject(name, world, order);
         if (withRecorder) go.AddComponent<Recorder>(&log);
         return go;
     }
 
-    void Frame() {
-        Time::Advance(1.0f / 60);
-        Input::BeginFrame(Time::unscaledDeltaTime());
-        Canvas::ForceUpdateCanvases();
-        Engine::Get().Hooks(FramePhase::PointerEvents)();
-        World::Get().RunStarts();
-        World::Get().RunUpdates();
-        World::Get().RunLateUpdates();
-        World::Get().FlushDestroyed();
-    }
-    void FingerDown(Vector2 p, int id = 0) { Input::Push({InputEvent::Kind::FingerDown, id, p, {}}); Frame(); }
-    void FingerMove(Vector2 p, int id = 0) { Input::Push({InputEvent::Kind::FingerMove, id, p, {}}); Frame(); }
-    void FingerUp(Vector2 p, int id = 0) { Input::Push({InputEvent::Kind::FingerUp, id, p, {}}); Frame(); }
-    void Tap(Vector2 p) {
-        FingerDown(p);
-        FingerUp(p);
-    }
     std::vector<std::string> Without(const std::string& suffix) const {
         std::vector<std::string> out;
         for (auto& s : log)

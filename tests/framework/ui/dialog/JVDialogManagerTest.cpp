@@ -5,26 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Engine.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/object/RectTransform.h"
 #include "engine/object/World.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/resource/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/dialog/JVDesktopDialogHost.h"
 #include "framework/ui/dialog/JVDialogPanel.h"
 #include "framework/ui/dialog/JVNativeMessageQueue.h"
 #include "framework/ui/input/JVInputModule.h"
+#include "support/PointerInjection.h"
 
 namespace {
 
@@ -161,13 +155,10 @@ TEST_F(JVDialogManagerTest, TheRatingLabelsFollowTheDeviceLanguage) {
 }
 
 // The game's own modal panel on a 640 x 1136 screen with the framework's input module.
-class DesktopDialogTest : public ::testing::Test {
+class DesktopDialogTest : public lockwyn_test::PointerInjectionFixture {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Input::SetTouchSupported(true);
-        Screen::SetSize(640, 1136);
-        Time::Reset();
+        PointerInjectionFixture::SetUp();
         Resources::SetRoot(LOCKWYN_ASSETS_DIR);
         RegisterEngineTypes();
         InstallUiExtras();
@@ -178,20 +169,8 @@ protected:
     }
     void TearDown() override {
         ScriptRunner::Get().Reset();
-        World::Get().Clear();
-        CanvasUpdateRegistry::Clear();
-        Input::Reset();
+        PointerInjectionFixture::TearDown();
         JVNativeMessageQueue::Clear();
-    }
-    void Frame() {
-        Time::Advance(1.0f / 60);
-        Input::BeginFrame(Time::unscaledDeltaTime());
-        Canvas::ForceUpdateCanvases();
-        Engine::Get().Hooks(FramePhase::PointerEvents)();
-        World::Get().RunStarts();
-        World::Get().RunUpdates();
-        World::Get().RunLateUpdates();
-        World::Get().FlushDestroyed();
     }
     JVDesktopDialogHost& host() { return *dynamic_cast<JVDesktopDialogHost*>(JVDialogManager::SP().host()); }
     GameObject* Part(const std::string& path) {
@@ -200,17 +179,7 @@ protected:
         return t ? &t->gameObject() : nullptr;
     }
     std::string TextOf(const std::string& path) { return Part(path)->GetComponent<Text>()->text(); }
-    Vector2 ScreenOf(GameObject& go) {
-        Vector3 c[4];
-        static_cast<RectTransform&>(go.transform()).GetWorldCorners(c);
-        return go.GetComponentInParent<Canvas>()->WorldToScreenPoint((c[0] + c[2]) * 0.5f);
-    }
-    void Tap(Vector2 p) {
-        Input::Push({InputEvent::Kind::FingerDown, 0, p, {}});
-        Frame();
-        Input::Push({InputEvent::Kind::FingerUp, 0, p, {}});
-        Frame();
-    }
+    Vector2 ScreenOf(GameObject& go) { return ScreenOfRectCentre(go); }
     std::string RunScript(const std::string& text) {
         ScriptRunner& runner = ScriptRunner::Get();
         std::string error;

@@ -9,22 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/events/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/object/RectTransform.h"
-#include "engine/object/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasUpdateRegistry.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
 #include "framework/core/JVSchedule.h"
 #include "framework/ui/drag/DragDataInfo.h"
 #include "framework/ui/drag/DragManager.h"
@@ -33,6 +18,7 @@
 #include "framework/ui/drag/UIDragEntry.h"
 #include "framework/ui/input/JV2DRaycaster.h"
 #include "framework/ui/input/JVInputModule.h"
+#include "support/PointerInjection.h"
 
 namespace drag_test {
 
@@ -102,81 +88,41 @@ private:
     WeakRef<Transform> m_Layer;
 };
 
-class DragFixture : public ::testing::Test {
+class DragFixture : public lockwyn_test::PointerInjectionFixture {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Input::SetTouchSupported(true);
-        Screen::SetSize(640, 1136);
-        Time::Reset();
-        Physics2D::Reset();
-        Application::NotifyFocus(true);
+        PointerInjectionFixture::SetUp();
         JVSchedule::SetSP(&schedule);
         DragManager::SP().Init();
 
         GameObject& es = GameObject::Create("EventSystem");
         module = &es.AddComponent<JVInputModule>();
 
-        GameObject& cam = GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        camera = &cam.AddComponent<Camera>();
-        camera->SetOrthographicSize(5.68f);
-        cam.transform().SetPosition({0, 0, -10});
-        JV2DRaycaster::AddTo(cam);
+        camera = &AddMainCamera();
+        JV2DRaycaster::AddTo(camera->gameObject());
 
-        GameObject& cv = GameObject::Create("Canvas", nullptr, true);
-        canvas = &cv.AddComponent<Canvas>();
-        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        cv.AddComponent<GraphicRaycaster>();
-        canvas->UpdateRootPlacement();
+        canvas = &AddRootCanvas(camera);
         Frame();
     }
     void TearDown() override {
         DragManager::SP().ForceDestroy();
-        World::Get().Clear();
+        PointerInjectionFixture::TearDown();
         JVSchedule::SetSP(nullptr);
-        CanvasUpdateRegistry::Clear();
-        Physics2D::Reset();
-        Input::Reset();
     }
-
-    void Frame() {
-        Time::Advance(1.0f / 60);
-        Input::BeginFrame(Time::unscaledDeltaTime());
-        Canvas::ForceUpdateCanvases();
-        Engine::Get().Hooks(FramePhase::PointerEvents)();
-        World::Get().RunStarts();
-        World::Get().RunUpdates();
-        World::Get().RunLateUpdates();
-        schedule.Tick(Time::deltaTime());  // the director's step, last
-        World::Get().FlushDestroyed();
-    }
-    void FingerDown(Vector2 p, int id = 0) { Input::Push({InputEvent::Kind::FingerDown, id, p, {}}); Frame(); }
-    void FingerMove(Vector2 p, int id = 0) { Input::Push({InputEvent::Kind::FingerMove, id, p, {}}); Frame(); }
-    void FingerUp(Vector2 p, int id = 0) { Input::Push({InputEvent::Kind::FingerUp, id, p, {}}); Frame(); }
+    void LastFrameStep() override { schedule.Tick(Time::deltaTime()); }  // the director's step, last
 
     // A UI element of `size` centred at the screen point, with an image that catches rays.
     GameObject& UiElement(const std::string& name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
-        GameObject& go = GameObject::Create(name, parent ? parent : &canvas->transform(), true);
-        auto& rt = static_cast<RectTransform&>(go.transform());
-        rt.SetSizeDelta(size);
-        go.AddComponent<Image>();
-        rt.SetPosition(canvas->ScreenToWorldPoint(centre));
-        return go;
+        return AddUiElement(*canvas, name, centre, size, parent);
     }
     // A scene object with a 1 x 1 box collider centred at the screen point, drawn at `order`.
     GameObject& SceneObject(const std::string& name, Vector2 screen, int order = 0) {
-        GameObject& go = GameObject::Create(name);
         Vector3 w = camera->ScreenToWorldPoint({screen.x, screen.y, 10});
-        go.transform().SetPosition({w.x, w.y, 0});
-        go.AddComponent<BoxCollider2D>().SetSize({1, 1});
-        go.AddComponent<SpriteRenderer>().SetSortingOrder(order);
-        return go;
+        return AddSceneObject(name, {w.x, w.y}, order);
     }
 
     // Where a UI object's pivot shows on the screen.
-    Vector2 ScreenOf(const GameObject& go) const { return canvas->WorldToScreenPoint(go.transform().position()); }
+    Vector2 ScreenOf(const GameObject& go) const { return ScreenOfPivot(*canvas, go); }
 
     JVSchedule schedule;
     JVInputModule* module = nullptr;
