@@ -31,11 +31,6 @@ void SetTextAction::describe(TypeBuilder<SetTextAction>& b) {
     b.Field("gameObject", &SetTextAction::gameObject).Field("text", &SetTextAction::text).Field("everyFrame", &SetTextAction::everyFrame);
 }
 
-void SetTextAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
 void SetTextAction::Apply() {
     GameObject* go = gameObject.Value();
     if (!go) return;

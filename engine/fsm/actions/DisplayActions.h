@@ -2,6 +2,7 @@
 // Standard actions that change what an object shows: its sprite and its text.
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/ParamCodecs.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine::fsm {
 
@@ -17,17 +18,14 @@ public:
 };
 
 // Sets the text of the object's UI Text, or of its TextMesh.
-class SetTextAction : public StateAction {
+class SetTextAction : public EveryFrameAction {
 public:
     FsmOwnerDefault gameObject;
     FsmString text;
-    bool everyFrame = false;
     static void describe(TypeBuilder<SetTextAction>& b);
-    void OnEnter() override;
-    void OnUpdate() override { Apply(); }
 
 private:
-    void Apply();
+    void Apply() override;
 };
 
 }  // namespace engine::fsm

@@ -67,11 +67,6 @@ void SetPositionAction::describe(TypeBuilder<SetPositionAction>& b) {
         .Field("everyFrame", &SetPositionAction::everyFrame);
 }
 
-void SetPositionAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
-}
-
 void SetPositionAction::Apply() {
     GameObject* go = gameObject.Value();
     if (!go) return;
@@ -92,11 +87,6 @@ void SetScaleAction::describe(TypeBuilder<SetScaleAction>& b) {
         .Field("y", &SetScaleAction::y)
         .Field("z", &SetScaleAction::z)
         .Field("everyFrame", &SetScaleAction::everyFrame);
-}
-
-void SetScaleAction::OnEnter() {
-    Apply();
-    if (!everyFrame) Finish();
 }
 
 void SetScaleAction::Apply() {

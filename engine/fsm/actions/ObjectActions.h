@@ -2,6 +2,7 @@
 // Standard actions on scene objects: activation, destruction, placement, messages, scenes.
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/ParamCodecs.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine::fsm {
 
@@ -35,34 +36,28 @@ public:
 
 // Puts an object at `vector` (local by default), then overrides single axes with x, y, z;
 // none keeps the current value.
-class SetPositionAction : public StateAction {
+class SetPositionAction : public EveryFrameAction {
 public:
     FsmOwnerDefault gameObject;
     FsmVector3 vector = FsmVector3::None();
     FsmFloat x = FsmFloat::None(), y = FsmFloat::None(), z = FsmFloat::None();
     Space space = Space::Self;
-    bool everyFrame = false;
     static void describe(TypeBuilder<SetPositionAction>& b);
-    void OnEnter() override;
-    void OnUpdate() override { Apply(); }
 
 private:
-    void Apply();
+    void Apply() override;
 };
 
 // Sets an object's local scale, as SetPosition does its position.
-class SetScaleAction : public StateAction {
+class SetScaleAction : public EveryFrameAction {
 public:
     FsmOwnerDefault gameObject;
     FsmVector3 vector = FsmVector3::None();
     FsmFloat x = FsmFloat::None(), y = FsmFloat::None(), z = FsmFloat::None();
-    bool everyFrame = false;
     static void describe(TypeBuilder<SetScaleAction>& b);
-    void OnEnter() override;
-    void OnUpdate() override { Apply(); }
 
 private:
-    void Apply();
+    void Apply() override;
 };
 
 // Sends a message by name to the components of an object (GameObject::SendMessage); with

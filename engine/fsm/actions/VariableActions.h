@@ -2,27 +2,22 @@
 // Standard actions that set and read FSM variables, on the own FSM or on another one.
 #include "engine/fsm/FsmComponent.h"
 #include "engine/fsm/ParamCodecs.h"
+#include "engine/fsm/actions/EveryFrameAction.h"
 
 namespace engine::fsm {
 
 // Sets a variable of its own FSM (the parameter names it: {"var": ...} or {"global": ...}).
 template <class T>
-class SetValueAction : public StateAction {
+class SetValueAction : public EveryFrameAction {
 public:
     FsmStore<T> variable;
     FsmValue<T> value;
-    bool everyFrame = false;
     static void describe(TypeBuilder<SetValueAction>& b) {
         b.Field("variable", &SetValueAction::variable).Field("value", &SetValueAction::value).Field("everyFrame", &SetValueAction::everyFrame);
     }
-    void OnEnter() override {
-        Apply();
-        if (!everyFrame) Finish();
-    }
-    void OnUpdate() override { Apply(); }
 
 private:
-    void Apply() { variable.Set(value.Value()); }
+    void Apply() override { variable.Set(value.Value()); }
 };
 
 // The variable `variableName` of the FSM `fsmName` (the first FSM when unset) on an object;
@@ -32,13 +27,12 @@ FsmVariable* FindOtherVariable(const StateAction& action, const FsmOwnerDefault&
 
 // Copies a variable of another FSM into storeValue.
 template <class T>
-class GetFsmValueAction : public StateAction {
+class GetFsmValueAction : public EveryFrameAction {
 public:
     FsmOwnerDefault gameObject;
     FsmString fsmName;
     FsmString variableName;
     FsmStore<T> storeValue;
-    bool everyFrame = false;
     static void describe(TypeBuilder<GetFsmValueAction>& b) {
         b.Field("gameObject", &GetFsmValueAction::gameObject)
             .Field("fsmName", &GetFsmValueAction::fsmName)
@@ -46,14 +40,9 @@ public:
             .Field("storeValue", &GetFsmValueAction::storeValue)
             .Field("everyFrame", &GetFsmValueAction::everyFrame);
     }
-    void OnEnter() override {
-        Apply();
-        if (!everyFrame) Finish();
-    }
-    void OnUpdate() override { Apply(); }
 
 private:
-    void Apply() {
+    void Apply() override {
         if (FsmVariable* v = FindOtherVariable(*this, gameObject, fsmName, variableName, VarTypeOf<T>::value))
             storeValue.Set(v->Get<T>());
     }
@@ -61,13 +50,12 @@ private:
 
 // Writes setValue into a variable of another FSM.
 template <class T>
-class SetFsmValueAction : public StateAction {
+class SetFsmValueAction : public EveryFrameAction {
 public:
     FsmOwnerDefault gameObject;
     FsmString fsmName;
     FsmString variableName;
     FsmValue<T> setValue;
-    bool everyFrame = false;
     static void describe(TypeBuilder<SetFsmValueAction>& b) {
         b.Field("gameObject", &SetFsmValueAction::gameObject)
             .Field("fsmName", &SetFsmValueAction::fsmName)
@@ -75,14 +63,9 @@ public:
             .Field("setValue", &SetFsmValueAction::setValue)
             .Field("everyFrame", &SetFsmValueAction::everyFrame);
     }
-    void OnEnter() override {
-        Apply();
-        if (!everyFrame) Finish();
-    }
-    void OnUpdate() override { Apply(); }
 
 private:
-    void Apply() {
+    void Apply() override {
         if (FsmVariable* v = FindOtherVariable(*this, gameObject, fsmName, variableName, VarTypeOf<T>::value))
             v->Set<T>(setValue.Value());
     }
