@@ -21,10 +21,7 @@ public:
     const Table& ItemTable() const { return m_ItemTable; }
 
     bool Init(std::optional<std::string_view> text) override {
-        const std::string& name = CfgTable::ManagerName<TManager>();
-        if (!CfgTable::CanInit(name, text, !m_ItemTable.empty())) return false;
-        m_ItemTable.clear();
-        auto records = CfgTable::ReadRecords<TItem>(*text, name);
+        auto records = CfgTable::BeginInit<TManager, TItem>(text, m_ItemTable);
         if (!records) return false;
         for (TItem& item : *records) m_ItemTable[item.GetKey1()].push_back(std::move(item));
         return true;

@@ -22,11 +22,9 @@ public:
     // Unlike the one-key table, a repeated key pair stops the load with false; the rows
     // before it stay in the table.
     bool Init(std::optional<std::string_view> text) override {
-        const std::string& name = CfgTable::ManagerName<TManager>();
-        if (!CfgTable::CanInit(name, text, !m_ItemTable.empty())) return false;
-        m_ItemTable.clear();
-        auto records = CfgTable::ReadRecords<TItem>(*text, name);
+        auto records = CfgTable::BeginInit<TManager, TItem>(text, m_ItemTable);
         if (!records) return false;
+        const std::string& name = CfgTable::ManagerName<TManager>();
         for (std::size_t line = 0; line < records->size(); ++line) {
             TItem& item = (*records)[line];
             TKey1 key1 = item.GetKey1();

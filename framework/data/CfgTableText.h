@@ -76,4 +76,14 @@ std::optional<std::vector<TItem>> ReadRecords(std::string_view text, std::string
     return records;
 }
 
+// The start of every template's Init: refuses an absent text or an already loaded table,
+// empties `table`, then reads the text's records (none after any problem, which is logged).
+template <class TManager, class TItem, class TTable>
+std::optional<std::vector<TItem>> BeginInit(const std::optional<std::string_view>& text, TTable& table) {
+    const std::string& name = ManagerName<TManager>();
+    if (!CanInit(name, text, !table.empty())) return std::nullopt;
+    table.clear();
+    return ReadRecords<TItem>(*text, name);
+}
+
 }  // namespace Jova::CfgTable
