@@ -63,8 +63,11 @@ bool ProjectSettings::Load(const std::string& path) {
         return false;
     }
     Lists l = BuiltIn();
-    bool ok = ReadNames(root, "sortingLayers", l.sorting, ctx) & ReadNames(root, "tags", l.tags, ctx) &
-              ReadNames(root, "layers", l.layers, ctx);
+    // All three are read, so each list reports its own errors.
+    const bool sortingOk = ReadNames(root, "sortingLayers", l.sorting, ctx);
+    const bool tagsOk = ReadNames(root, "tags", l.tags, ctx);
+    const bool layersOk = ReadNames(root, "layers", l.layers, ctx);
+    bool ok = sortingOk && tagsOk && layersOk;
     if (l.layers.size() > 32) {
         JsonReadContext::Scope at(ctx, std::string("layers"));
         ctx.Error("at most 32 layers, found " + std::to_string(l.layers.size()));

@@ -38,7 +38,8 @@ std::string JVDesktopAnalysisPlugin::EventLine(const std::string& eventID, const
     line["event"] = eventID;
     if (parameters && !parameters->empty()) {
         nlohmann::ordered_json params = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : *parameters)
+        for (const auto& entry : *parameters) {
+            const auto& key = entry.first;  // a named variable: lambdas may not capture bindings
             std::visit(
                 [&](const auto& v) {
                     // A float is written in its own shortest form (0.1, not 0.100000001490116).
@@ -47,7 +48,8 @@ std::string JVDesktopAnalysisPlugin::EventLine(const std::string& eventID, const
                     else
                         params[key] = v;
                 },
-                value);
+                entry.second);
+        }
         line["params"] = std::move(params);
     } else {
         line["params"] = nullptr;
