@@ -2,50 +2,15 @@
 // disagrees with its own lookups.
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/data/CCfg1GroupMgrTemplate.h"
-#include "framework/data/CCfg1KeyMgrTemplate.h"
-#include "framework/data/CCfg2KeyMgrTemplate.h"
-#include "framework/data/CCfgListMgrTemplate.h"
+#include "support/CfgTableRows.h"
+
+using namespace lockwyn_test;
 
 namespace {
-
-struct Row : Jova::ITabItemWith2Key<int, std::string> {
-    int ID = 0;
-    std::string Name;
-    bool Flag = false;
-    std::vector<int> Nums;
-    std::vector<std::string> Names;
-    std::map<std::string, std::string> LangTxt;
-
-    int GetKey1() const override { return ID; }
-    std::string GetKey2() const override { return Name; }
-    static void describe(engine::TypeBuilder<Row>& b) {
-        b.Field("ID", &Row::ID)
-            .Field("Name", &Row::Name)
-            .Field("Flag", &Row::Flag)
-            .Field("Nums", &Row::Nums)
-            .Field("Names", &Row::Names)
-            .Field("LangTxt", &Row::LangTxt);
-    }
-};
-
-struct TextKeyRow : Jova::ITabItemWith1Key<std::string> {
-    std::string ID;
-    std::string GetKey1() const override { return ID; }
-    static void describe(engine::TypeBuilder<TextKeyRow>& b) { b.Field("ID", &TextKeyRow::ID); }
-};
-
-class OneKeyCfgMgr : public Jova::CCfg1KeyMgrTemplate<OneKeyCfgMgr, int, Row> {};
-class TextKeyCfgMgr : public Jova::CCfg1KeyMgrTemplate<TextKeyCfgMgr, std::string, TextKeyRow> {};
-class GroupCfgMgr : public Jova::CCfg1GroupMgrTemplate<GroupCfgMgr, int, Row> {};
-class TwoKeyCfgMgr : public Jova::CCfg2KeyMgrTemplate<TwoKeyCfgMgr, int, std::string, Row> {};
-class ListCfgMgr : public Jova::CCfgListMgrTemplate<ListCfgMgr, Row> {};
 
 void Check(bool ok) {
     if (!ok) std::abort();
