@@ -334,8 +334,7 @@ void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
 
 void Animator::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::Animation);
-    if (s_HookId) hook.Remove(s_HookId);
-    s_HookId = hook.Add([] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    hook.Replace(s_HookId, [] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void Animator::describe(TypeBuilder<Animator>& b) {

@@ -121,9 +121,8 @@ int AudioSource::PlayingCount() {
 
 void AudioSource::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::BeginFrame);
-    if (s_HookId) hook.Remove(s_HookId);
     // Sound runs in real time: a paused game (time scale 0) doesn't freeze the music.
-    s_HookId = hook.Add([] { AudioSource::TickAll(Time::unscaledDeltaTime()); });
+    hook.Replace(s_HookId, [] { AudioSource::TickAll(Time::unscaledDeltaTime()); });
 }
 
 void AudioSource::describe(TypeBuilder<AudioSource>& b) {

@@ -18,6 +18,12 @@ public:
         m_Slots.push_back({id, std::move(cb)});
         return id;
     }
+    // Puts `cb` in place of the callback `id` names, if any, and keeps its id there: a
+    // system installed again (after Engine::Shutdown, say) is then called once, not twice.
+    void Replace(Id& id, Callback cb) {
+        if (id) Remove(id);
+        id = Add(std::move(cb));
+    }
     void Remove(Id id) {
         for (auto& s : m_Slots)
             if (s.id == id) s.cb = nullptr;

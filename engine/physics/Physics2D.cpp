@@ -63,10 +63,8 @@ void Physics2D::Simulate(float step) { PhysicsWorld2D::Get().Step(step); }
 void Physics2D::Reset() { PhysicsWorld2D::Get().ResetSettings(); }
 
 void Physics2D::Install() {
-    // Engine::Shutdown clears the hooks; installing again after it must not double the step.
     Signal<>& hook = Engine::Get().Hooks(FramePhase::Physics);
-    if (s_HookId) hook.Remove(s_HookId);
-    s_HookId = hook.Add([] { Physics2D::Update(Time::deltaTime()); });
+    hook.Replace(s_HookId, [] { Physics2D::Update(Time::deltaTime()); });
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {

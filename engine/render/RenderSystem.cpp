@@ -131,8 +131,7 @@ void RenderSystem::Install(const std::string& assetsDir) {
     }
     State& s = S();
     auto& hooks = Engine::Get().Hooks(FramePhase::Render);
-    if (s.hook) hooks.Remove(s.hook);
-    s.hook = hooks.Add([] { RenderFrame(); });
+    hooks.Replace(s.hook, [] { RenderFrame(); });
 
     static bool scriptHelpers = false;
     if (!scriptHelpers) {

@@ -216,8 +216,7 @@ void Tween::Update(float deltaTime, float unscaledDeltaTime) {
 
 void Tween::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::Animation);
-    if (s_HookId) hook.Remove(s_HookId);
-    s_HookId = hook.Add([] { Tween::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    hook.Replace(s_HookId, [] { Tween::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 }  // namespace engine
