@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -16,6 +15,7 @@
 #include "engine/object/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/resource/JsonFile.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -293,15 +293,13 @@ GameObject* ScriptRunner::FindObject(const std::string& path, bool includeInacti
 }
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text, reason;
+    if (!ReadWholeFile(path, text, reason)) {
         error = path + ": cannot open the script";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     m_Dir = std::filesystem::path(path).parent_path().string();
-    return LoadText(ss.str(), path, error);
+    return LoadText(text, path, error);
 }
 
 bool ScriptRunner::LoadText(const std::string& text, const std::string& name, std::string& error) {

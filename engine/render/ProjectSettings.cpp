@@ -1,12 +1,11 @@
 #include "engine/render/ProjectSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/JsonReadContext.h"
+#include "engine/resource/JsonFile.h"
 
 namespace engine {
 namespace {
@@ -48,15 +47,13 @@ void ProjectSettings::Reset() { Current() = BuiltIn(); }
 
 bool ProjectSettings::Load(const std::string& path) {
     Reset();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, reason;
+    if (!ReadWholeFile(path, text, reason)) {
         Log::Error(path + ": cannot read the project settings; using the built-in lists");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     JsonReadContext ctx(path);
-    Json root = ParseJsonText(text.str(), ctx);
+    Json root = ParseJsonText(text, ctx);
     if (!ctx.ok()) return false;
     if (!root.is_object()) {
         ctx.Error(std::string("expected an object, found ") + JsonKindName(root));

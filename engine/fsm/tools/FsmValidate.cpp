@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentErrors.h"
@@ -225,10 +223,9 @@ std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
     for (auto it = fs::recursive_directory_iterator(resourcesDir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::ifstream in(it->path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        Json j = Json::parse(text.str(), nullptr, false, true);
+        std::string text, reason;
+        if (!ReadWholeFile(it->path().string(), text, reason)) continue;
+        Json j = Json::parse(text, nullptr, false, true);
         if (j.is_discarded() || !IsGraphJson(j)) continue;
         fs::path rel = fs::relative(it->path(), resourcesDir, ec);
         rel.replace_extension();
