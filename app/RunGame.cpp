@@ -8,6 +8,7 @@
 #include "engine/app/EngineSystems.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/fsm/Trace.h"
 #include "engine/platform/Platform.h"
 #include "game/GameModule.h"
 
@@ -19,13 +20,12 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
-bool ApplyCommonOptions(const RunOptions& options) {
+void ApplyCommonOptions(const RunOptions& options) {
     engine::Log::SetVerbose(options.verbose);
     if (!options.dataDir.empty()) engine::Platform::SetPersistentDataPath(options.dataDir);
     if (!options.lang.empty()) engine::Platform::SetSystemLanguage(options.lang);
     engine::InstallEngineSystems(options.assets);
     lockwyn::InstallGame();
-    return true;
 }
 
 int RunGame(const RunOptions& options) {
@@ -35,7 +35,7 @@ int RunGame(const RunOptions& options) {
         return 2;
     }
     ApplyCommonOptions(options);
-    lockwyn::SetTraceFsm(options.traceFsm);
+    engine::fsm::SetTrace(options.traceFsm);
 
     engine::ScriptRunner& runner = engine::ScriptRunner::Get();
     if (!options.script.empty()) {
@@ -51,7 +51,6 @@ int RunGame(const RunOptions& options) {
     eo.headless = options.headless;
     eo.screenWidth = w;
     eo.screenHeight = h;
-    eo.assetsDir = options.assets;
     eo.firstScene = options.scene.empty() ? lockwyn::FirstScene() : options.scene;
     std::string error;
     engine::Engine& engine = engine::Engine::Get();

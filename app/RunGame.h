@@ -4,4 +4,4 @@
 // Starts the engine with the game and runs it until it quits; answers the exit status.
 int RunGame(const RunOptions& options);
 // Applies the options every command shares (data folder, language, assets, logging).
-bool ApplyCommonOptions(const RunOptions& options);
+void ApplyCommonOptions(const RunOptions& options);

@@ -1,6 +1,5 @@
 #include "game/GameModule.h"
 
-#include "engine/fsm/Trace.h"
 #include "framework/audio/AudioFramework.h"
 #include "framework/core/JVDirector.h"
 #include "framework/core/JVEngineConfig.h"
@@ -25,6 +24,5 @@ void InstallGame() {
 
 std::string FirstScene() { return "Demo"; }
 
-void SetTraceFsm(bool on) { engine::fsm::SetTrace(on); }
 
 }  // namespace lockwyn

@@ -7,6 +7,5 @@ namespace lockwyn {
 void InstallGame();
 // The scene the game starts in.
 std::string FirstScene();
-void SetTraceFsm(bool on);
 
 }  // namespace lockwyn

@@ -13,7 +13,7 @@ void AddAllCommands(CLI::App& app, RunOptions& run, int& exitCode) {
         if (!app.get_subcommands().empty()) ApplyCommonOptions(run);
     });
     AddCheckCommand(app, run, exitCode);
-    AddFsmGraphCommand(app, run, exitCode);
+    AddFsmGraphCommand(app, exitCode);
     AddCipherCommands(app, exitCode);
     AddSaveCommands(app, exitCode);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/fsm/tools/FsmDot.h"
 
-void AddFsmGraphCommand(CLI::App& app, RunOptions&, int& exitCode) {
+void AddFsmGraphCommand(CLI::App& app, int& exitCode) {
     CLI::App* cmd = app.add_subcommand("fsm-graph", "Print Graphviz DOT of every FSM in a scene");
     auto scene = std::make_shared<std::string>();
     cmd->add_option("SCENE", *scene, "Scene name, as under assets/Scenes/")->required();

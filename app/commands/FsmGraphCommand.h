@@ -4,4 +4,4 @@
 #include "app/Options.h"
 
 // `lockwyn fsm-graph SCENE`: prints Graphviz DOT of every FSM in a scene.
-void AddFsmGraphCommand(CLI::App& app, RunOptions& run, int& exitCode);
+void AddFsmGraphCommand(CLI::App& app, int& exitCode);

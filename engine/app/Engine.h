@@ -24,7 +24,6 @@ struct EngineOptions {
     bool headless = false;
     int screenWidth = 640;
     int screenHeight = 1136;
-    std::string assetsDir;   // folder holding Resources/ and Scenes/
     std::string firstScene;  // loaded after the run-on-load hooks
     std::string title = "Lockwyn";
 };

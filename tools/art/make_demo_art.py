@@ -33,7 +33,6 @@ def main():
 
     key = Canvas(96, 48)
     key.fill_circle(22, 24, 18, hex_color("#d9b44a"))
-    key.fill_circle(22, 24, 8, (0, 0, 0, 0))
     key.fill_rect(36, 20, 90, 28, hex_color("#d9b44a"))
     key.fill_rect(70, 28, 78, 40, hex_color("#d9b44a"))
     key.fill_rect(82, 28, 90, 36, hex_color("#d9b44a"))
