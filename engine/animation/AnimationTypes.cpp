@@ -10,17 +10,12 @@
 namespace engine {
 namespace {
 
-std::string LastPart(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::shared_ptr<const AnimatorController> LoadController(const ResourceFile& f) {
     JsonReadContext ctx(f.file);
     ctx.SetQuiet(true);
     Json j;
     std::shared_ptr<const AnimatorController> controller;
-    if (ReadJsonFile(j, ctx)) controller = AnimatorController::FromJson(j, LastPart(f.path), ctx);
+    if (ReadJsonFile(j, ctx)) controller = AnimatorController::FromJson(j, ResourceName(f.path), ctx);
     ReportContentErrors(ctx);
     return controller;
 }

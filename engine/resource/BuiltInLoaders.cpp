@@ -14,11 +14,6 @@
 namespace engine {
 namespace {
 
-std::string LastPart(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The reason of a Texture::Load failure without the file name it starts with.
 std::string TextureReason(const std::string& error, const std::string& file) {
     std::string prefix = file + ": ";
@@ -97,7 +92,7 @@ std::shared_ptr<const Sprite> LoadSpriteFile(const ResourceFile& f) {
         ReportContentErrors(ctx);
     }
     auto sprite = Sprite::Create(texture, settings.pivot, settings.pixelsPerUnit);
-    sprite->name = LastPart(f.path);
+    sprite->name = ResourceName(f.path);
     sprite->path = f.path;
     sprite->border = border;
     return sprite;
@@ -159,7 +154,7 @@ std::shared_ptr<const SpriteAtlas> ReadAtlas(const ResourceFile& f, const Json& 
     Json header = root;
     header.erase("sprites");
     AtlasHeader h;
-    h.name = LastPart(f.path);
+    h.name = ResourceName(f.path);
     ReadRecord(header, h, ctx);
     CheckPixelsPerUnit(h.pixelsPerUnit, 100, ctx);
 
@@ -246,7 +241,7 @@ void RegisterBuiltInLoaders(ResourceLoaders& loaders) {
             ReportContentError(f.file, "", reason);
             return nullptr;
         }
-        return std::make_shared<TextAsset>(LastPart(f.path), std::move(data));
+        return std::make_shared<TextAsset>(ResourceName(f.path), std::move(data));
     });
 
     loaders.Register<Sprite>("sprite", {".png"}, LoadSpriteFile);
@@ -257,7 +252,7 @@ void RegisterBuiltInLoaders(ResourceLoaders& loaders) {
     loaders.Register<DataAsset>(
         "data asset", {".json"},
         JsonLoader<DataAsset>([](const ResourceFile& f, const Json& root, JsonReadContext& ctx) -> std::shared_ptr<const DataAsset> {
-            return DataAssetRegistry::Get().Read(root, LastPart(f.path), ctx);
+            return DataAssetRegistry::Get().Read(root, ResourceName(f.path), ctx);
         }));
 
     loaders.Register<ObjectTemplate>(

@@ -1,5 +1,7 @@
 #include "engine/resource/ObjectTemplate.h"
 
+#include "engine/resource/ResourceLoaders.h"
+
 namespace engine {
 
 ObjectTemplate::ObjectTemplate(std::string path, std::string file, Json root)
@@ -8,8 +10,7 @@ ObjectTemplate::ObjectTemplate(std::string path, std::string file, Json root)
 std::string ObjectTemplate::name() const {
     auto it = m_Root.find("name");
     if (it != m_Root.end() && it->is_string()) return it->get<std::string>();
-    auto slash = m_Path.rfind('/');
-    return slash == std::string::npos ? m_Path : m_Path.substr(slash + 1);
+    return ResourceName(m_Path);
 }
 
 }  // namespace engine

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+std::string ResourceName(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 ResourceLoaders& ResourceLoaders::Get() {
     static ResourceLoaders loaders = [] {
         ResourceLoaders r;

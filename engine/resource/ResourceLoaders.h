@@ -15,6 +15,9 @@ struct ResourceFile {
     std::string file;  // the file found for it, "<assets>/Resources/Configs/LevelCfg.json"
 };
 
+// A resource's own name: the last part of its path ("Configs/LevelCfg" -> "LevelCfg").
+std::string ResourceName(const std::string& path);
+
 class ResourceLoaders {
 public:
     // A loader answers the resource, or null after reporting why the file is unusable
