@@ -95,12 +95,9 @@ public:
         return c;
     }
     // Bound to a scene object or component, whose life is checked on every call.
-    bool WatchesLife() const { return m_Generation != 0; }
+    bool WatchesLife() const { return m_Watch.WasSet(); }
 
-    bool IsAlive() const {
-        if (m_Generation == 0) return m_Thunk != nullptr;
-        return engine::ObjectRegistry::Instance().Resolve(m_Index, m_Generation) != nullptr;
-    }
+    bool IsAlive() const { return m_Watch.WasSet() ? m_Watch.Get() != nullptr : m_Thunk != nullptr; }
     explicit operator bool() const { return m_Thunk != nullptr; }
     const void* Object() const { return m_Object; }
 
@@ -125,18 +122,12 @@ private:
 
     template <class C>
     void watch(const C* object) {
-        if constexpr (std::derived_from<C, engine::Object>) {
-            if (object) {
-                m_Index = object->SlotIndex();
-                m_Generation = object->SlotGeneration();
-            }
-        }
+        if constexpr (std::derived_from<C, engine::Object>) m_Watch = engine::WeakRef<engine::Object>(object);
     }
 
     void* m_Object = nullptr;
     Thunk m_Thunk = nullptr;
-    std::uint32_t m_Index = 0;
-    std::uint32_t m_Generation = 0;
+    engine::WeakRef<engine::Object> m_Watch;  // set when bound to a scene object or component
 };
 
 }  // namespace Jova

@@ -22,10 +22,7 @@ public:
         if constexpr (std::derived_from<T, engine::Object>) {
             const engine::Object* base = object;
             m_Address = base;
-            if (base) {
-                m_Index = base->SlotIndex();
-                m_Generation = base->SlotGeneration();
-            }
+            m_Watch = engine::WeakRef<engine::Object>(base);
         } else {
             m_Address = object;
         }
@@ -36,27 +33,23 @@ public:
 
     const void* Address() const { return m_Address; }
     bool IsNull() const { return m_Address == nullptr; }
-    bool IsSceneObject() const { return m_Generation != 0; }
+    bool IsSceneObject() const { return m_Watch.WasSet(); }
 
     // False once a scene object or component target has been freed; plain targets are always
     // taken as alive (their owners unregister them).
-    bool IsAlive() const {
-        if (m_Generation == 0) return true;
-        return engine::ObjectRegistry::Instance().Resolve(m_Index, m_Generation) != nullptr;
-    }
+    bool IsAlive() const { return !m_Watch.WasSet() || m_Watch.Get() != nullptr; }
 
     bool operator==(const JVTarget&) const = default;
 
     struct Hash {
         std::size_t operator()(const JVTarget& t) const {
-            return std::hash<const void*>{}(t.m_Address) ^ (std::size_t{t.m_Generation} << 1);
+            return std::hash<const void*>{}(t.m_Address) ^ (std::size_t{t.m_Watch.RawGeneration()} << 1);
         }
     };
 
 private:
     const void* m_Address = nullptr;
-    std::uint32_t m_Index = 0;
-    std::uint32_t m_Generation = 0;
+    engine::WeakRef<engine::Object> m_Watch;  // set for scene objects and components
 };
 
 }  // namespace Jova

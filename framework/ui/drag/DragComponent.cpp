@@ -10,15 +10,7 @@ namespace Jova {
 IDrag* DragComponent::dragSource() const { return dynamic_cast<IDrag*>(m_IDrag.GetAlive()); }
 
 void DragComponent::Start() {
-    m_IDrag.Reset();
-    engine::GameObject& go = gameObject();
-    for (int i = 0; i < go.ComponentCount(); ++i) {
-        engine::Component* c = go.ComponentAt(i);
-        if (!c->IsDestroyed() && dynamic_cast<IDrag*>(c)) {
-            m_IDrag = engine::WeakRef<engine::Component>(c);
-            break;
-        }
-    }
+    m_IDrag = engine::WeakRef<engine::Component>(dynamic_cast<engine::Component*>(gameObject().GetComponent<IDrag>()));
 }
 
 void DragComponent::startDrag() {
