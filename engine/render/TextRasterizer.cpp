@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/TtfLibrary.h"
 
 namespace engine {
@@ -17,50 +18,6 @@ namespace {
 const TtfLibrary& Ttf() { return *TtfLibrary::Get(); }
 
 // --- code points ---
-
-std::vector<char32_t> Decode(const std::string& s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t n = s.size(), i = 0;
-    while (i < n) {
-        unsigned char c = p[i];
-        char32_t cp = 0xFFFD;
-        int len = 1;
-        if (c < 0x80) cp = c;
-        else if ((c >> 5) == 0x6) len = 2, cp = c & 0x1F;
-        else if ((c >> 4) == 0xE) len = 3, cp = c & 0x0F;
-        else if ((c >> 3) == 0x1E) len = 4, cp = c & 0x07;
-        else len = 0;  // a stray continuation or invalid lead byte
-        bool ok = len > 0 && i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (ok && len > 1) {
-            static const char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-            if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) out += char(cp);
-    else if (cp < 0x800) out += char(0xC0 | (cp >> 6)), out += char(0x80 | (cp & 0x3F));
-    else if (cp < 0x10000)
-        out += char(0xE0 | (cp >> 12)), out += char(0x80 | ((cp >> 6) & 0x3F)), out += char(0x80 | (cp & 0x3F));
-    else
-        out += char(0xF0 | (cp >> 18)), out += char(0x80 | ((cp >> 12) & 0x3F)), out += char(0x80 | ((cp >> 6) & 0x3F)),
-            out += char(0x80 | (cp & 0x3F));
-}
 
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -111,7 +68,7 @@ Layout MakeLayout(const TextRequest& req, std::shared_ptr<Font>& fontOut) {
     int size = Clamp(req.pixelSize, 1, 1024);
     if (!font->Face(0, size, req.style)) return L;
 
-    std::vector<char32_t> cps = Decode(req.text);
+    std::vector<char32_t> cps = DecodeUtf8(req.text);
     for (auto& c : cps)
         if (c == '\t') c = ' ';
     // Paragraphs, with \r\n and lone \r as line ends.
@@ -134,7 +91,7 @@ Layout MakeLayout(const TextRequest& req, std::shared_ptr<Font>& fontOut) {
         Line line;
         for (std::size_t i = a; i < b; ++i) {
             if (line.runs.empty() || line.runs.back().face != faces[i]) line.runs.push_back({faces[i], {}});
-            Encode(p[i], line.runs.back().utf8);
+            AppendUtf8(line.runs.back().utf8, p[i]);
         }
         for (auto& run : line.runs) {
             int w = 0, h = 0;
