@@ -74,15 +74,6 @@ bool ParseInt(const std::string& s, int& out) {
     }
 }
 
-GameObject* FindIn(GameObject& object, const std::string& name, bool includeInactive) {
-    if (object.IsDestroyed() || (!includeInactive && !object.activeInHierarchy())) return nullptr;
-    if (object.name() == name) return &object;
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        if (GameObject* hit = FindIn(t.GetChild(i)->gameObject(), name, includeInactive)) return hit;
-    return nullptr;
-}
-
 void PressAt(Vector2 p) {
     if (Input::touchSupported()) Input::Push({InputEvent::Kind::FingerDown, 0, p, {}});
     else Input::Push({InputEvent::Kind::MouseDown, 0, p, {}});
@@ -277,19 +268,7 @@ std::optional<std::string> ScriptRunner::TextOf(GameObject& object) const {
 }
 
 GameObject* ScriptRunner::FindObject(const std::string& path, bool includeInactive) {
-    auto slash = path.find('/');
-    for (Scene* scene : World::Get().LoadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (!includeInactive && !root->activeInHierarchy()) continue;
-            if (slash == std::string::npos) {
-                if (GameObject* hit = FindIn(*root, path, includeInactive)) return hit;
-            } else if (root->name() == path.substr(0, slash)) {
-                Transform* t = root->transform().Find(path.substr(slash + 1));
-                if (t && (includeInactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
-            }
-        }
-    }
-    return nullptr;
+    return GameObject::Find(path, includeInactive);
 }
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {

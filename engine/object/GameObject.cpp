@@ -96,12 +96,12 @@ std::string GameObject::Path() const {
 
 namespace {
 
-GameObject* FindByName(GameObject& object, std::string_view name) {
-    if (object.IsDestroyed() || !object.activeInHierarchy()) return nullptr;
+GameObject* FindByName(GameObject& object, std::string_view name, bool includeInactive) {
+    if (object.IsDestroyed() || (!includeInactive && !object.activeInHierarchy())) return nullptr;
     if (object.name() == name) return &object;
     Transform& t = object.transform();
     for (int i = 0; i < t.childCount(); ++i)
-        if (GameObject* hit = FindByName(t.GetChild(i)->gameObject(), name)) return hit;
+        if (GameObject* hit = FindByName(t.GetChild(i)->gameObject(), name, includeInactive)) return hit;
     return nullptr;
 }
 
@@ -114,15 +114,15 @@ void CollectByTag(GameObject& object, std::string_view tag, std::vector<GameObje
 
 }  // namespace
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
+GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) {
     auto slash = nameOrPath.find('/');
     for (Scene* scene : World::Get().LoadedScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             if (slash == std::string_view::npos) {
-                if (GameObject* hit = FindByName(*root, nameOrPath)) return hit;
-            } else if (root->name() == nameOrPath.substr(0, slash) && root->activeInHierarchy()) {
+                if (GameObject* hit = FindByName(*root, nameOrPath, includeInactive)) return hit;
+            } else if (root->name() == nameOrPath.substr(0, slash) && (includeInactive || root->activeInHierarchy())) {
                 Transform* t = root->transform().Find(nameOrPath.substr(slash + 1));
-                if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+                if (t && (includeInactive || t->gameObject().activeInHierarchy())) return &t->gameObject();
             }
         }
     }

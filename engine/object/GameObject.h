@@ -82,8 +82,9 @@ public:
     // Calls OnMessage(message, argument) on every live component; true when one handled it.
     bool SendMessage(std::string_view message, const std::string& argument = {});
 
-    // Finds an active object by name or by "a/b/c" path in the loaded scenes.
-    static GameObject* Find(std::string_view nameOrPath);
+    // Finds an object by name or by "a/b/c" path in the loaded scenes; only active ones unless
+    // includeInactive is set.
+    static GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
