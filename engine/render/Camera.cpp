@@ -98,4 +98,10 @@ void Camera::describe(TypeBuilder<Camera>& b) {
     b.Field("m_CullingMask", &Camera::m_CullingMask);
 }
 
+Vector2 WorldToScreenPointOrSelf(const Camera* camera, Vector3 world) {
+    if (!camera) return {world.x, world.y};
+    Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
 }  // namespace engine

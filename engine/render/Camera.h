@@ -93,4 +93,8 @@ private:
     int m_CullingMask = -1;
 };
 
+// The screen point (x, y) of a world point as `camera` sees it; without a camera the world point
+// is already in pixels (screen-space overlay) and is returned as it is.
+Vector2 WorldToScreenPointOrSelf(const Camera* camera, Vector3 world);
+
 }  // namespace engine

@@ -41,11 +41,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer, int width, int height)
 
 void RenderContext::SetCamera(Camera* camera) { m_Camera = camera; }
 
-Vector2 RenderContext::WorldToScreen(Vector3 world) const {
-    if (!m_Camera) return {world.x, world.y};
-    Vector3 s = m_Camera->WorldToScreenPoint(world);
-    return {s.x, s.y};
-}
+Vector2 RenderContext::WorldToScreen(Vector3 world) const { return WorldToScreenPointOrSelf(m_Camera, world); }
 
 void RenderContext::SetBlend(BlendMode blend) { SDL_SetRenderDrawBlendMode(m_Renderer, ToSdl(blend)); }
 

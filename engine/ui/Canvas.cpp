@@ -57,25 +57,24 @@ void Canvas::SetSortingLayerID(int id) { m_SortingLayerID = SortingLayer::IsVali
 
 int Canvas::sortingLayerValue() const { return SortingLayer::GetLayerValueFromID(m_SortingLayerID); }
 
-bool Canvas::isRootCanvas() const {
+Canvas* Canvas::ParentCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return false;
-    return true;
+        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+    return nullptr;
 }
+
+bool Canvas::isRootCanvas() const { return !ParentCanvas(); }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
-    for (Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    while (Canvas* up = root->ParentCanvas()) root = up;
     return root;
 }
 
 Canvas& Canvas::sortingCanvas() {
     Canvas* c = this;
-    while (!c->m_OverrideSorting && !c->isRootCanvas()) {
-        Canvas* up = nullptr;
-        for (Transform* t = c->transform().parent(); t && !up; t = t->parent())
-            if (auto* p = t->gameObject().GetComponent<Canvas>(); p && p->isActiveAndEnabled()) up = p;
+    while (!c->m_OverrideSorting) {
+        Canvas* up = c->ParentCanvas();
         if (!up) break;
         c = up;
     }
@@ -118,13 +117,8 @@ void Canvas::UpdateRootPlacement() {
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
-    Canvas* self = const_cast<Canvas*>(this);
-    Canvas* root = self->rootCanvas();
-    if (Camera* cam = root->eventCamera()) {
-        Vector3 s = cam->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    return {world.x, world.y};
+    Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    return WorldToScreenPointOrSelf(root->eventCamera(), world);
 }
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {

@@ -87,6 +87,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The nearest active and enabled canvas strictly above this one, or null.
+    Canvas* ParentCanvas() const;
     void Collect(Transform& t, std::vector<Graphic*>& out, int& depth, bool isRoot);
 
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;

@@ -7,11 +7,7 @@
 
 namespace engine::RectTransformUtility {
 
-Vector2 WorldToScreenPoint(Camera* camera, Vector3 world) {
-    if (!camera) return {world.x, world.y};
-    Vector3 s = camera->WorldToScreenPoint(world);
-    return {s.x, s.y};
-}
+Vector2 WorldToScreenPoint(Camera* camera, Vector3 world) { return WorldToScreenPointOrSelf(camera, world); }
 
 bool ScreenPointToWorldPointInRectangle(RectTransform& rect, Vector2 screenPoint, Camera* camera, Vector3& world) {
     Vector3 planePoint = rect.position();

@@ -35,11 +35,7 @@ Color32 Multiply(Color32 c, Color tint) {
 
 struct Mapper {
     Camera* camera = nullptr;
-    Vector2 operator()(Vector3 world) const {
-        if (!camera) return {world.x, world.y};
-        Vector3 s = camera->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
+    Vector2 operator()(Vector3 world) const { return WorldToScreenPointOrSelf(camera, world); }
 };
 
 // The screen rectangle of a rect transform (the bounds of its corners).
