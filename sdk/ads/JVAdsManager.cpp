@@ -85,45 +85,45 @@ void JVAdsManager::ForceUpdatePosition(const std::string& adsID, int x, int y) {
     if (JVAdsUnit* unit = FindUnit(adsID)) unit->ForceUpdatePosition(x, y);
 }
 
-void JVAdsManager::dispatch(const std::string& adsID, UnitOperation op, std::string arg) {
+void JVAdsManager::dispatch(const std::string& adsID, UnitOperation op) {
     std::weak_ptr<JVAdsManager*> alive = m_Alive;
-    Loom::QueueOnMainThread([alive, id = adsID, op, arg = std::move(arg)] {
+    Loom::QueueOnMainThread([alive, id = adsID, op = std::move(op)] {
         auto self = alive.lock();
         if (!self) return;
-        if (JVAdsUnit* unit = (*self)->FindUnit(id)) op(*unit, arg);
+        if (JVAdsUnit* unit = (*self)->FindUnit(id)) op(*unit);
     });
 }
 
 void JVAdsManager::onAdLoaded(const std::string& adsID) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdLoaded(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdLoaded(); });
 }
 
 void JVAdsManager::onAdFailedToLoad(const std::string& adsID, const std::string&) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdFailedToLoad(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdFailedToLoad(); });
 }
 
 void JVAdsManager::onAdStarted(const std::string& adsID) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdStarted(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdStarted(); });
 }
 
 void JVAdsManager::onAdOpened(const std::string& adsID) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdOpened(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdOpened(); });
 }
 
 void JVAdsManager::onAdClosed(const std::string& adsID) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdClosed(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdClosed(); });
 }
 
 void JVAdsManager::onAdLeftApplication(const std::string& adsID) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdLeftApplication(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdLeftApplication(); });
 }
 
 void JVAdsManager::onAdRewarded(const std::string& adsID, const std::string& type, float) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string& t) { u.onAdRewarded(t); }, type);
+    dispatch(adsID, [type](JVAdsUnit& u) { u.onAdRewarded(type); });
 }
 
 void JVAdsManager::onAdCompleted(const std::string& adsID) {
-    dispatch(adsID, [](JVAdsUnit& u, const std::string&) { u.onAdCompleted(); });
+    dispatch(adsID, [](JVAdsUnit& u) { u.onAdCompleted(); });
 }
 
 void JVAdsManager::_onRemoveADS(std::string_view, const JVEventArgs&) {

@@ -4,6 +4,7 @@
 // Threads: the SDK may deliver events on threads of its own, so every event (not only the
 // reward) is handed to the main thread through Loom and only there looks its unit up and runs
 // it; units, the scheduler and the event bus are touched on the main thread alone.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,12 +69,12 @@ public:
     bool AdsRemoved() const { return m_removeAds; }
 
 private:
-    using UnitOperation = void (*)(JVAdsUnit& unit, const std::string& arg);
+    using UnitOperation = std::function<void(JVAdsUnit& unit)>;
 
     void registerRemoveAds();
     void _onRemoveADS(std::string_view tag, const JVEventArgs& args);
     // Hands an event to the main thread, where it runs on the unit its own lookup finds.
-    void dispatch(const std::string& adsID, UnitOperation op, std::string arg = {});
+    void dispatch(const std::string& adsID, UnitOperation op);
 
     std::unordered_map<std::string, std::unique_ptr<JVAdsUnit>> m_ADSUnits;
     bool m_removeAds = false;

@@ -27,24 +27,33 @@ JVADSPluginAndroid::JVADSPluginAndroid(jobject javaObject) {
 
 namespace {
 
-// Calls `method` with the unit's name (and more) on the ads object; an empty result without one.
+// Calls `method` with the unit's name (and more) on the ads object. Its local references
+// belong to the caller's frame.
 template <class... More>
-jni::JavaResult CallAds(jobject target, const char* method, const std::string& name, More... more) {
-    if (!target) return {};
-    JNIEnv* env = jni::Env();
-    if (!env) return {};
-    jni::LocalFrame frame(env);
+jni::JavaResult InvokeAds(JNIEnv* env, jobject target, const char* method, const std::string& name, More... more) {
     jstring jname = jni::ToJString(env, name);
     jclass cls = env->GetObjectClass(target);
-    jni::JavaResult r = Methods().Invoke(env, target, cls, kOwner, method, {jni::JavaArg::Object(jname), more...}, false);
-    // Only a boolean is read from these calls, so no object result needs to outlive the frame.
-    if (r.type == jni::JavaType::Object && r.value.l) {
-        jni::JavaResult copy = r;
-        copy.value.z = jni::ResultAsBool(env, r);
-        copy.type = jni::JavaType::Boolean;
-        return copy;
-    }
-    return r;
+    return Methods().Invoke(env, target, cls, kOwner, method, {jni::JavaArg::Object(jname), more...}, false);
+}
+
+// A call whose result is not wanted; nothing happens without an ads object.
+template <class... More>
+void CallAds(jobject target, const char* method, const std::string& name, More... more) {
+    if (!target) return;
+    JNIEnv* env = jni::Env();
+    if (!env) return;
+    jni::LocalFrame frame(env);
+    InvokeAds(env, target, method, name, more...);
+}
+
+// A call answering a boolean or a java.lang.Boolean, read while its result is still alive;
+// false without an ads object or an answer.
+bool AskAds(jobject target, const char* method, const std::string& name) {
+    if (!target) return false;
+    JNIEnv* env = jni::Env();
+    if (!env) return false;
+    jni::LocalFrame frame(env);
+    return jni::ResultAsBool(env, InvokeAds(env, target, method, name));
 }
 
 }  // namespace
@@ -54,10 +63,7 @@ void JVADSPluginAndroid::LoadAds(const std::string& name) { CallAds(m_JVADSWarpp
 void JVADSPluginAndroid::ShowAds(const std::string& name) { CallAds(m_JVADSWarpper, "ShowAds", name); }
 void JVADSPluginAndroid::HideAds(const std::string& name) { CallAds(m_JVADSWarpper, "HideAds", name); }
 
-bool JVADSPluginAndroid::AdsIsReady(const std::string& name) {
-    jni::JavaResult r = CallAds(m_JVADSWarpper, "AdsIsReady", name);
-    return r.ok && r.type == jni::JavaType::Boolean && r.value.z == JNI_TRUE;
-}
+bool JVADSPluginAndroid::AdsIsReady(const std::string& name) { return AskAds(m_JVADSWarpper, "AdsIsReady", name); }
 
 void JVADSPluginAndroid::ForceUpdatePosition(const std::string& name, int x, int y) {
     CallAds(m_JVADSWarpper, "ForceUpdatePosition", name, jni::JavaArg::Int(x), jni::JavaArg::Int(y));
@@ -65,9 +71,6 @@ void JVADSPluginAndroid::ForceUpdatePosition(const std::string& name, int x, int
 
 void JVADSPluginAndroid::Destory(const std::string& name) { CallAds(m_JVADSWarpper, "Destory", name); }
 
-bool JVADSPluginAndroid::IsPermission(const std::string& name) {
-    jni::JavaResult r = CallAds(m_JVADSWarpper, "IsPermission", name);
-    return r.ok && r.type == jni::JavaType::Boolean && r.value.z == JNI_TRUE;
-}
+bool JVADSPluginAndroid::IsPermission(const std::string& name) { return AskAds(m_JVADSWarpper, "IsPermission", name); }
 
 }  // namespace Jova

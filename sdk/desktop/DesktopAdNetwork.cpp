@@ -34,10 +34,9 @@ const DesktopAdNetwork::Unit* DesktopAdNetwork::find(const std::string& adsID) c
     return it == m_Units.end() ? nullptr : &it->second;
 }
 
-void DesktopAdNetwork::emit(void (*call)(IJVADSListener&, const std::string&, const std::string&),
-                            const std::string& adsID, std::string arg) {
-    m_Thread.Post([call, adsID, arg = std::move(arg)] {
-        if (auto* listener = JVPluginSDKMgr::ADSListener()) call(*listener, adsID, arg);
+void DesktopAdNetwork::emit(std::function<void(IJVADSListener&)> call) {
+    m_Thread.Post([call = std::move(call)] {
+        if (auto* listener = JVPluginSDKMgr::ADSListener()) call(*listener);
     });
 }
 
@@ -68,10 +67,9 @@ void DesktopAdNetwork::finishLoad(const std::string& adsID, Unit& unit) {
     if (!fail && m_Config.failureRate > 0) fail = std::uniform_real_distribution<double>(0, 1)(m_Random) < m_Config.failureRate;
     unit.ready = !fail;
     if (fail)
-        emit([](IJVADSListener& l, const std::string& id, const std::string& why) { l.onAdFailedToLoad(id, why); },
-             adsID, "no fill (desktop SDK)");
+        emit([id = adsID](IJVADSListener& l) { l.onAdFailedToLoad(id, "no fill (desktop SDK)"); });
     else
-        emit([](IJVADSListener& l, const std::string& id, const std::string&) { l.onAdLoaded(id); }, adsID);
+        emit([id = adsID](IJVADSListener& l) { l.onAdLoaded(id); });
 }
 
 void DesktopAdNetwork::Show(const std::string& adsID) {
@@ -96,8 +94,8 @@ void DesktopAdNetwork::Show(const std::string& adsID) {
     const bool rewarded = unit->config.kind == DesktopAdKind::Rewarded;
     m_Overlay = std::make_unique<Overlay>(
         Overlay{adsID, unit->config.kind, rewarded ? m_Config.rewardedCountdown : m_Config.interstitialCountdown});
-    emit([](IJVADSListener& l, const std::string& id, const std::string&) { l.onAdOpened(id); }, adsID);
-    if (rewarded) emit([](IJVADSListener& l, const std::string& id, const std::string&) { l.onAdStarted(id); }, adsID);
+    emit([id = adsID](IJVADSListener& l) { l.onAdOpened(id); });
+    if (rewarded) emit([id = adsID](IJVADSListener& l) { l.onAdStarted(id); });
     if (m_Overlay->remaining <= 0) endCountdown();
 }
 
@@ -151,8 +149,8 @@ void DesktopAdNetwork::endCountdown() {
     m_Overlay->ended = true;
     const std::string& id = m_Overlay->adsID;
     if (m_Overlay->kind == DesktopAdKind::Rewarded)
-        emit([](IJVADSListener& l, const std::string& i, const std::string&) { l.onAdRewarded(i, "complete", 1); }, id);
-    emit([](IJVADSListener& l, const std::string& i, const std::string&) { l.onAdCompleted(i); }, id);
+        emit([id](IJVADSListener& l) { l.onAdRewarded(id, "complete", 1); });
+    emit([id](IJVADSListener& l) { l.onAdCompleted(id); });
 }
 
 bool DesktopAdNetwork::FinishOverlay() {
@@ -165,9 +163,8 @@ bool DesktopAdNetwork::CloseOverlay() {
     if (!m_Overlay) return false;
     std::unique_ptr<Overlay> overlay = std::move(m_Overlay);
     if (overlay->kind == DesktopAdKind::Rewarded && !overlay->ended)
-        emit([](IJVADSListener& l, const std::string& i, const std::string&) { l.onAdRewarded(i, "skipped", 0); },
-             overlay->adsID);
-    emit([](IJVADSListener& l, const std::string& i, const std::string&) { l.onAdClosed(i); }, overlay->adsID);
+        emit([id = overlay->adsID](IJVADSListener& l) { l.onAdRewarded(id, "skipped", 0); });
+    emit([id = overlay->adsID](IJVADSListener& l) { l.onAdClosed(id); });
     return true;
 }
 
@@ -178,8 +175,7 @@ void DesktopAdNetwork::FailAll() {
             finishLoad(id, unit);
         } else if (unit.ready) {
             unit.ready = false;
-            emit([](IJVADSListener& l, const std::string& i, const std::string& why) { l.onAdFailedToLoad(i, why); },
-                 id, "expired (desktop SDK)");
+            emit([id](IJVADSListener& l) { l.onAdFailedToLoad(id, "expired (desktop SDK)"); });
         }
     }
 }

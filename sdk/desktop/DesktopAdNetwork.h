@@ -9,6 +9,7 @@
 // onAdCompleted (a rewarded video first onAdRewarded with "complete"); closing answers
 // onAdClosed (a rewarded video closed before the end first onAdRewarded with "skipped").
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -96,8 +97,8 @@ private:
     const Unit* find(const std::string& adsID) const;
     void finishLoad(const std::string& adsID, Unit& unit);
     void endCountdown();
-    void emit(void (*call)(IJVADSListener&, const std::string&, const std::string&), const std::string& adsID,
-              std::string arg = {});
+    // Delivers `call` to the listener from the SDK thread; it captures what it needs by value.
+    void emit(std::function<void(IJVADSListener&)> call);
     engine::Rect bannerRect(const Unit& unit) const;
     engine::Rect closeButtonRect() const;
 
