@@ -1,11 +1,14 @@
 # Each layer sees only its own folder and those of the layers it links: the include root of a
 # layer is a generated folder holding one link to that layer's sources, so an include that
 # points upward fails to build.
-set(LOCKWYN_WARNINGS -Wall -Wextra -Werror)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # GCC 12's flow warnings give false positives at -O2/-O3 inside the standard library's
-  # string and memmove code; they stay warnings there.
-  list(APPEND LOCKWYN_WARNINGS -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=array-bounds)
+set(LOCKWYN_WARNINGS -Wall -Wextra)
+if(LOCKWYN_WERROR)
+  list(APPEND LOCKWYN_WARNINGS -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12's flow warnings give false positives at -O2/-O3 inside the standard library's
+    # string and memmove code; they stay warnings there.
+    list(APPEND LOCKWYN_WARNINGS -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=array-bounds)
+  endif()
 endif()
 
 if(LOCKWYN_SANITIZE)
