@@ -14,7 +14,8 @@ foreach(layer engine framework sdk)
   install(DIRECTORY "${PROJECT_SOURCE_DIR}/${layer}/"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/lockwyn/${layer}"
     FILES_MATCHING PATTERN "*.h"
-    PATTERN "android" EXCLUDE)
+    PATTERN "android" EXCLUDE
+    PATTERN "jni" EXCLUDE)
 endforeach()
 
 install(EXPORT LockwynTargets NAMESPACE Lockwyn:: DESTINATION "${LOCKWYN_CMAKE_DIR}")
