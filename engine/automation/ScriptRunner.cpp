@@ -273,8 +273,8 @@ GameObject* ScriptRunner::FindObject(const std::string& path, bool includeInacti
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
     std::string text, reason;
-    if (!ReadWholeFile(path, text, reason)) {
-        error = path + ": cannot open the script";
+    if (!ReadWholeFile(path, text, reason, FileKind::Script)) {
+        error = path + ": cannot read the script: " + reason;
         return false;
     }
     m_Dir = std::filesystem::path(path).parent_path().string();
