@@ -111,7 +111,7 @@ bool ReadKeyValue(const Json& v, AnimationCurve& curve, int& width, AnimationKey
             if (curve.component >= 0) return ReadJson(v, key.value[curve.component], ctx);
             // [x, y] keys only x and y, so a 2D clip leaves z (and a scale's z of 1) alone.
             if (!v.is_array() || v.size() < 2 || v.size() > 3) {
-                ctx.Error("expected [x, y] or [x, y, z], found " + v.dump());
+                ctx.Error("expected [x, y] or [x, y, z], found " + JsonExcerpt(v));
                 return false;
             }
             for (std::size_t i = 0; i < v.size(); ++i) {
@@ -164,7 +164,7 @@ void ReadCurve(const Json& j, AnimationClip& clip, JsonReadContext& ctx) {
         JsonReadContext::Scope at(ctx, i);
         const Json& k = (*keys)[i];
         if (!k.is_array() || k.size() != 2) {
-            ctx.Error("expected a key [time, value], found " + k.dump());
+            ctx.Error("expected a key [time, value], found " + JsonExcerpt(k));
             continue;
         }
         AnimationKey key;

@@ -1,6 +1,10 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +13,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -33,8 +38,9 @@ Registry& Reg() {
     return r;
 }
 
-std::vector<std::string> SplitArgs(const std::string& line) {
-    // Words split by spaces; "double quotes" keep spaces (for texts).
+// Words split by spaces; "double quotes" keep spaces (for texts). A quote left open is an
+// error (`unterminated` set), not a word that runs to the end of the line.
+std::vector<std::string> SplitArgs(const std::string& line, bool& unterminated) {
     std::vector<std::string> out;
     std::string cur;
     bool quoted = false, any = false;
@@ -51,17 +57,50 @@ std::vector<std::string> SplitArgs(const std::string& line) {
         }
     }
     if (any || !cur.empty()) out.push_back(cur);
+    unterminated = quoted;
     return out;
 }
 
+// A finite number written whole: "nan", "inf" and "3x" are not numbers here.
 bool ParseFloat(const std::string& s, float& out) {
     try {
         std::size_t used = 0;
         out = std::stof(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(out);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The largest screen a script may ask for: a side SDL renderers can draw, and no more pixels
+// than an image may have (screenshots are made of it).
+constexpr int kMaxScreenSide = 16384;
+
+// "WxH", digits only, each side 1..kMaxScreenSide.
+std::string ParseScreenSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    auto digits = [](const std::string& part) {
+        return !part.empty() && part.size() <= 9 && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (x == std::string::npos || !digits(s.substr(0, x)) || !digits(s.substr(x + 1))) return "usage: screen WxH";
+    w = std::stoi(s.substr(0, x));
+    h = std::stoi(s.substr(x + 1));
+    if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide ||
+        std::uint64_t(w) * std::uint64_t(h) > ContentLimits::Get().imagePixels)
+        return "the screen " + s + " is outside 1x1 to " + std::to_string(kMaxScreenSide) + "x" +
+               std::to_string(kMaxScreenSide) + " or has more than " + std::to_string(ContentLimits::Get().imagePixels) +
+               " pixels (contentLimits.imagePixels)";
+    return {};
+}
+
+// The size the backend draws at now (its logical size when a window is scaled).
+bool DrawnSize(Backend& b, int& w, int& h) {
+    SDL_Renderer* r = b.renderer();
+    if (!r) return false;
+    w = h = 0;
+    SDL_RenderGetLogicalSize(r, &w, &h);
+    if (w > 0 && h > 0) return true;
+    return SDL_GetRendererOutputSize(r, &w, &h) == 0;
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -205,9 +244,15 @@ void RegisterBuiltins() {
     };
     c["screen"] = [](ScriptRunner& r, const ScriptLine& l) -> std::string {
         int w = 0, h = 0;
-        if (l.args.size() != 2 || std::sscanf(l.args[1].c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
-            return "usage: screen WxH";
-        if (Backend* b = Engine::Get().backend()) b->Resize(w, h);
+        if (l.args.size() != 2) return "usage: screen WxH";
+        if (auto e = ParseScreenSize(l.args[1], w, h); !e.empty()) return e;
+        if (Backend* b = Engine::Get().backend()) {
+            b->Resize(w, h);
+            int dw = 0, dh = 0;
+            // A backend that could not make the new size keeps the old one: that is a failure.
+            if (b->renderer() && (!DrawnSize(*b, dw, dh) || dw != w || dh != h))
+                return "cannot set the screen to " + l.args[1] + (SDL_GetError()[0] ? std::string(": ") + SDL_GetError() : "");
+        }
         Screen::SetSize(w, h);
         r.WaitFrames(1);
         return {};
@@ -273,8 +318,8 @@ GameObject* ScriptRunner::FindObject(const std::string& path, bool includeInacti
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
     std::string text, reason;
-    if (!ReadWholeFile(path, text, reason)) {
-        error = path + ": cannot open the script";
+    if (!ReadWholeFile(path, text, reason, FileKind::Script)) {
+        error = path + ": cannot read the script: " + reason;
         return false;
     }
     m_Dir = std::filesystem::path(path).parent_path().string();
@@ -294,10 +339,15 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
         std::string body = hash == std::string::npos ? raw : raw.substr(0, hash);
         // '#' inside quotes belongs to the text.
         if (hash != std::string::npos && std::count(raw.begin(), raw.begin() + hash, '"') % 2 == 1) body = raw;
-        auto args = SplitArgs(body);
+        bool unterminated = false;
+        auto args = SplitArgs(body, unterminated);
+        if (unterminated) {
+            error = name + ":" + std::to_string(number) + ": a quote is not closed";
+            return false;
+        }
         if (args.empty()) continue;
         if (!Reg().commands.count(args[0])) {
-            error = name + ":" + std::to_string(number) + ": unknown command \"" + args[0] + "\"";
+            error = name + ":" + std::to_string(number) + ": unknown command \"" + Excerpt(args[0]) + "\"";
             return false;
         }
         m_Lines.push_back({name, number, raw, std::move(args)});
@@ -407,7 +457,7 @@ void ScriptRunner::Finish(int exitCode) {
 void ScriptRunner::Fail(const ScriptLine& line, const std::string& reason) {
     m_Failed = true;
     m_Active = false;
-    m_Failure = line.file + ":" + std::to_string(line.number) + ": " + reason;
+    m_Failure = line.file + ":" + std::to_string(line.number) + ": " + Excerpt(reason, ContentLimits::Get().messageLength());
     Log::Error(m_Failure);
     Application::Quit(1);
 }

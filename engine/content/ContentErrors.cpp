@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ ContentErrorCollector::~ContentErrorCollector() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void ReportContentError(const ContentError& error) {
+void ReportContentError(const ContentError& original) {
+    ContentError error = original;
+    error.message = Excerpt(error.message, ContentLimits::Get().messageLength());
     Log::Error(error.ToString());
     for (ContentErrorCollector* c : Collectors()) c->m_Errors.push_back(error);
 }

@@ -117,7 +117,7 @@ bool JsonCodec<FsmGameObject>::Read(const Json& j, FsmGameObject& out, JsonReadC
     else if (j.is_object() && j.size() == 1 && j.contains("object") && j["object"].is_string())
         path = j["object"].get<std::string>();
     if (path.empty()) {
-        ctx.Error(std::string("expected an object path, {\"var\": ...} or null, found ") + j.dump());
+        ctx.Error(std::string("expected an object path, {\"var\": ...} or null, found ") + JsonExcerpt(j));
         return false;
     }
     if (ParamContext* pc = ParamContext::Current()) pc->NoteObjectPath(path, ctx);
@@ -229,7 +229,7 @@ bool JsonCodec<FsmComponentRef>::Read(const Json& j, FsmComponentRef& out, JsonR
         }
     }
     if (path.empty()) {
-        ctx.Error(std::string("expected an object path or {\"object\": ..., \"fsm\": ...}, found ") + j.dump());
+        ctx.Error(std::string("expected an object path or {\"object\": ..., \"fsm\": ...}, found ") + JsonExcerpt(j));
         return false;
     }
     if (ParamContext* pc = ParamContext::Current()) pc->NoteObjectPath(path, ctx);

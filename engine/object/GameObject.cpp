@@ -1,5 +1,7 @@
 #include "engine/object/GameObject.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/World.h"
@@ -62,6 +64,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 }
 
 void GameObject::Activate() {
+    World::WalkScope walk;
     // Indexes, not iterators: a hook may add components or children.
     for (std::size_t i = 0; i < m_Components.size() && m_ActiveInHierarchy; ++i) {
         Component* c = m_Components[i].get();
@@ -74,6 +77,7 @@ void GameObject::Activate() {
 }
 
 void GameObject::Deactivate() {
+    World::WalkScope walk;
     for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->RunDisable();
     for (int i = 0; i < m_Transform->childCount(); ++i)
         m_Transform->GetChild(i)->gameObject().UpdateActiveInHierarchy(false);
@@ -158,9 +162,21 @@ void Destroy(Component* component) {
 
 void DestroyImmediate(GameObject* object) {
     if (!object) return;
+    if (World::WalksInProgress() > 0) {
+        // Being torn down already (a scene unload, a destroy): whoever marked it frees it.
+        if (object->IsDestroyed()) return;
+        // Freeing objects under a walk that runs their hooks would pull the tree from under it.
+        assert(!"DestroyImmediate inside an activation or destroy-hook walk; use Destroy");
+        Log::Error("DestroyImmediate inside an activation or destroy-hook walk (" + object->Path() +
+                   "); destroyed at the end of the frame instead");
+        Destroy(object);
+        return;
+    }
+    WeakRef<GameObject> ref(object);
     World::MarkTreeDestroyed(*object);
-    World::RunDestroyHooks(*object);
-    World::Get().FreeObject(*object);
+    std::vector<WeakRef<GameObject>> all = World::RunTreeHooks({ref});
+    if (GameObject* o = ref.Get()) World::Get().FreeObject(*o);
+    World::Get().FreeLeftovers(all);
 }
 
 void DontDestroyOnLoad(GameObject& object) {

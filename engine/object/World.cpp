@@ -22,19 +22,63 @@ Scene& World::ActiveScene() { return *m_Scenes[1]; }
 
 std::vector<Scene*> World::LoadedScenes() { return {m_Scenes[1].get(), m_Scenes[0].get()}; }
 
+// Trees are walked with a list of their own, not by recursion: they may be deep.
 void World::MarkTreeDestroyed(GameObject& object) {
-    object.MarkDestroyed();
-    for (auto& c : object.m_Components) c->MarkDestroyed();
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) MarkTreeDestroyed(t.GetChild(i)->gameObject());
+    std::vector<GameObject*> open{&object};
+    while (!open.empty()) {
+        GameObject* o = open.back();
+        open.pop_back();
+        o->MarkDestroyed();
+        for (auto& c : o->m_Components) c->MarkDestroyed();
+        Transform& t = o->transform();
+        for (int i = 0; i < t.childCount(); ++i) open.push_back(&t.GetChild(i)->gameObject());
+    }
 }
 
 void World::RunDestroyHooks(GameObject& object) {
-    // Disable and destroy hooks of the object, then of its children.
-    for (std::size_t i = object.m_Components.size(); i-- > 0;) object.m_Components[i]->RunDestroy();
-    object.m_ActiveInHierarchy = false;
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) RunDestroyHooks(t.GetChild(i)->gameObject());
+    // Disable and destroy hooks of the object, then of its children. A hook may add, move or
+    // free objects: each is reached afresh through a weak reference.
+    WalkScope walk;
+    std::vector<WeakRef<GameObject>> open{WeakRef<GameObject>(&object)};
+    while (!open.empty()) {
+        GameObject* o = open.back().Get();
+        open.pop_back();
+        if (!o) continue;
+        for (std::size_t i = o->m_Components.size(); i-- > 0;)
+            if (i < o->m_Components.size()) o->m_Components[i]->RunDestroy();
+        o->m_ActiveInHierarchy = false;
+        Transform& t = o->transform();
+        for (int i = t.childCount(); i-- > 0;) open.emplace_back(&t.GetChild(i)->gameObject());
+    }
+}
+
+void World::CollectTree(GameObject& object, std::vector<WeakRef<GameObject>>& out) {
+    std::vector<GameObject*> open{&object};
+    while (!open.empty()) {
+        GameObject* o = open.back();
+        open.pop_back();
+        out.emplace_back(o);
+        Transform& t = o->transform();
+        for (int i = 0; i < t.childCount(); ++i) open.push_back(&t.GetChild(i)->gameObject());
+    }
+}
+
+std::vector<WeakRef<GameObject>> World::RunTreeHooks(const std::vector<WeakRef<GameObject>>& roots) {
+    std::vector<WeakRef<GameObject>> all;
+    for (const auto& r : roots)
+        if (GameObject* o = r.Get()) CollectTree(*o, all);
+    for (const auto& r : roots)
+        if (GameObject* o = r.Get()) RunDestroyHooks(*o);
+    // A hook may have moved an object out of its tree, before its own hooks ran: it is still
+    // marked destroyed, so it gets them now (they run once) and is freed with the rest.
+    for (const auto& r : all)
+        if (GameObject* o = r.Get()) RunDestroyHooks(*o);
+    return all;
+}
+
+void World::FreeLeftovers(const std::vector<WeakRef<GameObject>>& all) {
+    for (const auto& r : all)
+        if (GameObject* o = r.Get()) FreeObject(*o);
 }
 
 void World::FreeObject(GameObject& object) {
@@ -48,17 +92,26 @@ Scene& World::ReplaceActiveScene(const std::string& name) {
     std::unique_ptr<Scene> old = std::move(m_Scenes[1]);
     m_Scenes[1] = std::make_unique<Scene>(name, m_NextSceneId++);
     old->MarkUnloaded();
-    for (auto& root : old->m_Roots) MarkTreeDestroyed(*root);
-    for (auto& root : old->m_Roots) RunDestroyHooks(*root);
+    // The roots as they are now: a hook that moves an object to the root adds to the list.
+    std::vector<WeakRef<GameObject>> roots;
+    for (auto& root : old->m_Roots) {
+        MarkTreeDestroyed(*root);
+        roots.emplace_back(root.get());
+    }
+    std::vector<WeakRef<GameObject>> all = RunTreeHooks(roots);
     old.reset();
+    FreeLeftovers(all);  // moved to another scene by a hook
     return *m_Scenes[1];
 }
 
 void World::Clear() {
-    for (auto& scene : m_Scenes) {
-        for (auto& root : scene->m_Roots) MarkTreeDestroyed(*root);
-        for (auto& root : scene->m_Roots) RunDestroyHooks(*root);
-    }
+    std::vector<WeakRef<GameObject>> roots;
+    for (auto& scene : m_Scenes)
+        for (auto& root : scene->m_Roots) {
+            MarkTreeDestroyed(*root);
+            roots.emplace_back(root.get());
+        }
+    RunTreeHooks(roots);
     m_Scenes.clear();
     m_Updates.clear();
     m_PendingStart.clear();
@@ -157,10 +210,10 @@ void World::FlushDestroyed() {
         }
         std::vector<WeakRef<GameObject>> objs;
         objs.swap(m_DestroyObjects);
-        for (auto& ref : objs)
-            if (GameObject* o = ref.Get()) RunDestroyHooks(*o);
+        std::vector<WeakRef<GameObject>> all = RunTreeHooks(objs);
         for (auto& ref : objs)
             if (GameObject* o = ref.Get()) FreeObject(*o);
+        FreeLeftovers(all);
     }
 }
 
@@ -185,15 +238,17 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine, std::string
 }
 
 void World::Stop(RunningRoutine& r) {
-    if (r.id == m_RunningRoutine) r.stopRequested = true;
+    // Any routine may stop any other, including one that is running further out (a routine
+    // that started the one now running): those are freed once they suspend.
+    if (r.running) r.stopRequested = true;
     else r.routine.Reset();
 }
 
 bool World::Step(RunningRoutine& r) {
-    std::uint64_t outer = m_RunningRoutine;
-    m_RunningRoutine = r.id;
+    if (r.running) return true;  // already on the stack further out
+    r.running = true;
     bool alive = r.routine.Resume();
-    m_RunningRoutine = outer;
+    r.running = false;
     if (!alive || r.stopRequested) return false;
     const WaitRequest& w = r.routine.Pending();
     switch (w.kind) {

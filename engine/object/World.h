@@ -47,6 +47,16 @@ public:
 
     std::size_t UpdateListSize() const { return m_Updates.size(); }
 
+    // While one lives, a walk over objects that runs their hooks (activation, disable and
+    // destroy) is in progress: freeing objects then (DestroyImmediate) is a programmer error.
+    struct WalkScope {
+        WalkScope() { ++s_Walks; }
+        ~WalkScope() { --s_Walks; }
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+    };
+    static int WalksInProgress() { return s_Walks; }
+
 private:
     friend class GameObject;
     friend class Behaviour;
@@ -64,6 +74,11 @@ private:
     void FreeObject(GameObject& object);
     static void MarkTreeDestroyed(GameObject& object);
     static void RunDestroyHooks(GameObject& object);
+    static void CollectTree(GameObject& object, std::vector<WeakRef<GameObject>>& out);
+    // Hooks of trees marked destroyed; answers every object they held, so that those a hook
+    // moved elsewhere can be freed too (FreeLeftovers).
+    static std::vector<WeakRef<GameObject>> RunTreeHooks(const std::vector<WeakRef<GameObject>>& roots);
+    void FreeLeftovers(const std::vector<WeakRef<GameObject>>& all);
 
     struct RunningRoutine {
         std::uint64_t id;
@@ -73,6 +88,9 @@ private:
         float wakeTime = 0;
         std::uint64_t wakeFrame = 0;
         bool stopRequested = false;
+        // Running now (perhaps with others inside it): its frame can't be freed until it
+        // suspends, so a stop waits for that.
+        bool running = false;
     };
     void Stop(RunningRoutine& r);
     bool Step(RunningRoutine& r);
@@ -85,8 +103,8 @@ private:
     std::vector<WeakRef<Component>> m_DestroyComponents;
     std::vector<std::unique_ptr<RunningRoutine>> m_Routines;
     std::uint64_t m_NextRoutineId = 1;
-    std::uint64_t m_RunningRoutine = 0;  // the routine executing now; it can't be freed mid-run
     bool m_UpdatesDirty = false;
+    static inline int s_Walks = 0;
 };
 
 }  // namespace engine

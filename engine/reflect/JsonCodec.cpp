@@ -31,7 +31,7 @@ bool ReadFloats(const Json& j, float* out, int count, const char* const* keys, J
         }
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) {
-                ctx.Error("expected numbers, found " + j.dump());
+                ctx.Error("expected numbers, found " + JsonExcerpt(j));
                 return false;
             }
             out[i] = j[i].get<float>();
@@ -44,7 +44,7 @@ bool ReadFloats(const Json& j, float* out, int count, const char* const* keys, J
             for (int i = 0; i < count; ++i)
                 if (it.key() == keys[i]) k = i;
             if (k < 0 || !it.value().is_number()) {
-                ctx.Error("unexpected member \"" + it.key() + "\" in " + j.dump());
+                ctx.Error("unexpected member \"" + it.key() + "\" in " + JsonExcerpt(j));
                 return false;
             }
             out[k] = it.value().get<float>();

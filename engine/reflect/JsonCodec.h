@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -71,7 +72,7 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
             if constexpr (std::is_signed_v<T>) {
                 auto v = j.get<std::int64_t>();
                 if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
-                    ctx.Error("integer out of range: " + j.dump());
+                    ctx.Error("integer out of range: " + JsonExcerpt(j));
                     return false;
                 }
                 out = static_cast<T>(v);
@@ -79,12 +80,12 @@ struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
                 if (j.is_number_unsigned() || j.get<std::int64_t>() >= 0) {
                     auto v = j.get<std::uint64_t>();
                     if (v > std::numeric_limits<T>::max()) {
-                        ctx.Error("integer out of range: " + j.dump());
+                        ctx.Error("integer out of range: " + JsonExcerpt(j));
                         return false;
                     }
                     out = static_cast<T>(v);
                 } else {
-                    ctx.Error("expected a non-negative integer, found " + j.dump());
+                    ctx.Error("expected a non-negative integer, found " + JsonExcerpt(j));
                     return false;
                 }
             }
@@ -148,7 +149,7 @@ struct JsonCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                         out = v;
                         return true;
                     }
-                ctx.Error("unknown value " + j.dump());
+                ctx.Error("unknown value " + JsonExcerpt(j));
                 return false;
             }
         }

@@ -1,7 +1,12 @@
 #include "engine/render/ProjectSettings.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/reflect/JsonReadContext.h"
@@ -41,15 +46,68 @@ bool ReadNames(const Json& root, const char* key, std::vector<std::string>& out,
     return ok;
 }
 
+// "contentLimits": {"jsonDepth": 256, ...}: each member a whole number above 0.
+bool ReadLimits(const Json& root, JsonReadContext& ctx) {
+    auto it = root.find("contentLimits");
+    if (it == root.end()) return true;
+    JsonReadContext::Scope at(ctx, std::string("contentLimits"));
+    if (!it->is_object()) {
+        ctx.Error(std::string("expected an object of limits, found ") + JsonKindName(*it));
+        return false;
+    }
+    ContentLimits& limits = ContentLimits::Get();
+    auto whole = [](auto& field) {
+        return [&field](const Json& j, JsonReadContext& c) {
+            std::uint64_t v = 0;
+            if (!ReadJson(j, v, c)) return false;
+            if (v == 0 || v > std::uint64_t(std::numeric_limits<std::remove_reference_t<decltype(field)>>::max())) {
+                c.Error("expected a whole number above 0, found " + JsonExcerpt(j));
+                return false;
+            }
+            field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+            return true;
+        };
+    };
+    const std::pair<const char*, std::function<bool(const Json&, JsonReadContext&)>> fields[] = {
+        {"jsonDepth", whole(limits.jsonDepth)},
+        {"objectDepth", whole(limits.objectDepth)},
+        {"templateObjects", whole(limits.templateObjects)},
+        {"jsonFileBytes", whole(limits.jsonFileBytes)},
+        {"textFileBytes", whole(limits.textFileBytes)},
+        {"imageFileBytes", whole(limits.imageFileBytes)},
+        {"scriptFileBytes", whole(limits.scriptFileBytes)},
+        {"imagePixels", whole(limits.imagePixels)},
+        {"excerptLength", whole(limits.excerptLength)},
+    };
+    bool ok = true;
+    for (auto m = it->begin(); m != it->end(); ++m) {
+        JsonReadContext::Scope member(ctx, m.key());
+        bool known = false;
+        for (const auto& [name, read] : fields)
+            if (m.key() == name) {
+                known = true;
+                ok = read(m.value(), ctx) && ok;
+            }
+        if (!known) {
+            ctx.Error("unknown limit \"" + m.key() + "\"");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
-void ProjectSettings::Reset() { Current() = BuiltIn(); }
+void ProjectSettings::Reset() {
+    Current() = BuiltIn();
+    ContentLimits::Reset();
+}
 
 bool ProjectSettings::Load(const std::string& path) {
     Reset();
     std::string text, reason;
-    if (!ReadWholeFile(path, text, reason)) {
-        Log::Error(path + ": cannot read the project settings; using the built-in lists");
+    if (!ReadWholeFile(path, text, reason, FileKind::Json)) {
+        Log::Error(path + ": cannot read the project settings (" + reason + "); using the built-in lists");
         return false;
     }
     JsonReadContext ctx(path);
@@ -64,7 +122,8 @@ bool ProjectSettings::Load(const std::string& path) {
     const bool sortingOk = ReadNames(root, "sortingLayers", l.sorting, ctx);
     const bool tagsOk = ReadNames(root, "tags", l.tags, ctx);
     const bool layersOk = ReadNames(root, "layers", l.layers, ctx);
-    bool ok = sortingOk && tagsOk && layersOk;
+    const bool limitsOk = ReadLimits(root, ctx);
+    bool ok = sortingOk && tagsOk && layersOk && limitsOk;
     if (l.layers.size() > 32) {
         JsonReadContext::Scope at(ctx, std::string("layers"));
         ctx.Error("at most 32 layers, found " + std::to_string(l.layers.size()));

@@ -3,7 +3,8 @@
 //   {"sortingLayers": ["Default", "Background", ...], "tags": ["Untagged", ...],
 //    "layers": ["Default", "TransparentFX", ...]}
 // Sorting layers draw in list order; layers are the object layers 0..31 by index (an empty
-// name leaves that index unnamed).
+// name leaves that index unnamed). An optional "contentLimits" object sets ContentLimits
+// (engine/content/ContentLimits.h); loading or resetting puts the others back to their defaults.
 #include <string>
 #include <vector>
 

@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstring>
+#include <fstream>
 #include <utility>
 #include <vector>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageLibrary.h"
 
@@ -70,6 +73,37 @@ SDL_Surface* ToArgb(SDL_Surface* s, SDL_Surface*& owner) {
     return converted;
 }
 
+// A PNG's size from its header, before anything is decoded: a header may claim far more pixels
+// than the file holds, and the decoder would allocate them all first.
+bool CheckPngHeader(const std::string& path, std::string& error) {
+    std::string reason;
+    if (!CheckFileSize(path, FileKind::Image, reason)) {
+        error = path + ": " + reason;
+        return false;
+    }
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;  // the decoder says why it can't open it
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (in.gcount() < std::streamsize(sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0) {
+        error = path + ": not a PNG image";
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return (std::uint64_t(head[at]) << 24) | (std::uint64_t(head[at + 1]) << 16) | (std::uint64_t(head[at + 2]) << 8) |
+               std::uint64_t(head[at + 3]);
+    };
+    const std::uint64_t w = be32(16), h = be32(20), limit = ContentLimits::Get().imagePixels;
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF || w * h > limit) {
+        error = path + ": the image claims " + std::to_string(w) + "x" + std::to_string(h) + " pixels, above the limit of " +
+                std::to_string(limit) + " (contentLimits.imagePixels)";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, SDL_Surface* owner, std::string name)
@@ -89,6 +123,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& err
         error = path + ": " + ImageLibrary::Error();
         return nullptr;
     }
+    if (!CheckPngHeader(path, error)) return nullptr;
     SDL_Surface* s = image->Load(path.c_str());
     if (!s) {
         error = path + ": " + SDL_GetError();

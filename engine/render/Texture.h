@@ -23,7 +23,9 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads a PNG (any format SDL2_image reads). On failure answers null and sets `error` to
+    // Loads a PNG. Its header is read first: a file that is no PNG, or larger than
+    // ContentLimits::imageFileBytes, or claims more than ContentLimits::imagePixels, is refused
+    // before anything is decoded. On failure answers null and sets `error` to
     // "<path>: <reason>"; nothing is logged (callers decide how loud a missing file is).
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     // Takes ownership of `surface` (converted to ARGB8888 when needed). Null stays null.

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-bool ReadWholeFile(const std::string& file, std::string& out, std::string& reason) {
+bool ReadWholeFile(const std::string& file, std::string& out, std::string& reason, FileKind kind) {
+    if (!CheckFileSize(file, kind, reason)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         reason = std::string("cannot open the file: ") + std::strerror(errno);
@@ -25,7 +26,7 @@ bool ReadWholeFile(const std::string& file, std::string& out, std::string& reaso
 
 bool ReadJsonFile(Json& out, JsonReadContext& ctx) {
     std::string text, reason;
-    if (!ReadWholeFile(ctx.file(), text, reason)) {
+    if (!ReadWholeFile(ctx.file(), text, reason, FileKind::Json)) {
         ctx.Error(reason);
         return false;
     }

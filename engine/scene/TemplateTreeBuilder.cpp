@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/ContentErrors.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/object/RectTransform.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/reflect/EngineTypes.h"
@@ -21,7 +22,12 @@ bool IsTransformType(const std::string& type) { return type == "Transform" || ty
 }  // namespace
 
 TemplateTreeBuilder::TemplateTreeBuilder(JsonReadContext& ctx, std::vector<std::string> templateStack)
-    : m_Ctx(ctx), m_TemplateStack(std::move(templateStack)) {
+    : TemplateTreeBuilder(ctx, std::move(templateStack), m_OwnBudget) {
+    m_OwnBudget.top = &m_Ctx;
+}
+
+TemplateTreeBuilder::TemplateTreeBuilder(JsonReadContext& ctx, std::vector<std::string> templateStack, Budget& budget)
+    : m_Ctx(ctx), m_TemplateStack(std::move(templateStack)), m_Budget(budget) {
     m_Ctx.SetObjectResolver([this](const std::string& path, const std::string&) -> Object* {
         auto it = m_Paths.find(path);
         if (it == m_Paths.end()) return nullptr;
@@ -62,13 +68,41 @@ void TemplateTreeBuilder::RegisterTree(const std::string& path, GameObject& go) 
     }
 }
 
+void TemplateTreeBuilder::LimitError(bool& reported, const std::string& message) {
+    if (reported) return;
+    reported = true;
+    if (m_Budget.top == &m_Ctx) m_Ctx.Error(message);
+    else m_Budget.top->Error(message + " (in " + m_Ctx.file() + " at " + m_Ctx.Path() + ")");
+}
+
+bool TemplateTreeBuilder::Allowed(int depth) {
+    const ContentLimits& limits = ContentLimits::Get();
+    if (depth > limits.objectDepth) {
+        LimitError(m_Budget.depthReported, "too deeply nested: more than " + std::to_string(limits.objectDepth) +
+                                               " objects inside one another (contentLimits.objectDepth)");
+        return false;
+    }
+    if (m_Budget.objects >= limits.templateObjects) {
+        LimitError(m_Budget.objectsReported, "expands to more than " + std::to_string(limits.templateObjects) +
+                                                 " objects (contentLimits.templateObjects); the rest is left out");
+        return false;
+    }
+    return true;
+}
+
 GameObject* TemplateTreeBuilder::Build(const Json& entry, Transform* parent, const std::string& parentPath,
                                        const std::string& defaultName) {
+    int depth = 1;
+    if (m_Depth >= 0) depth = m_Depth + 1;
+    else
+        for (Transform* p = parent; p; p = p->parent()) ++depth;
+    // Checked before anything is made or walked: the limits hold however the file nests.
+    if (!Allowed(depth)) return nullptr;
     if (!entry.is_object()) {
         m_Ctx.Error(std::string("an object is a JSON object {\"name\": ..., ...}, found ") + JsonKindName(entry));
         return nullptr;
     }
-    if (entry.contains("template")) return BuildPlacement(entry, parent, parentPath);
+    if (entry.contains("template")) return BuildPlacement(entry, parent, parentPath, depth);
 
     std::string name = defaultName;
     if (auto it = entry.find("name"); it != entry.end()) {
@@ -76,13 +110,18 @@ GameObject* TemplateTreeBuilder::Build(const Json& entry, Transform* parent, con
         ReadJson(*it, name, m_Ctx);
     }
     GameObject* go = MakeObject(name, parent, entry.contains("rectTransform"));
+    ++m_Budget.objects;
     std::string path = JoinPath(parentPath, name);
     Register(path, *go);
+    const int outer = m_Depth;
+    m_Depth = depth;
     ApplyMembers(entry, *go, path, false);
+    m_Depth = outer;
     return go;
 }
 
-GameObject* TemplateTreeBuilder::BuildPlacement(const Json& entry, Transform* parent, const std::string& parentPath) {
+GameObject* TemplateTreeBuilder::BuildPlacement(const Json& entry, Transform* parent, const std::string& parentPath,
+                                                int depth) {
     std::string tplPath;
     std::shared_ptr<const ObjectTemplate> tpl;
     {
@@ -106,10 +145,15 @@ GameObject* TemplateTreeBuilder::BuildPlacement(const Json& entry, Transform* pa
         ReadJson(*it, name, m_Ctx);
     }
     std::string path = JoinPath(parentPath, name);
+    const int outer = m_Depth;
+    m_Depth = depth - 1;  // the template's root takes this entry's place
     GameObject* go = BuildTemplate(*tpl, parent, path);
-    if (!go) return nullptr;
-    go->SetName(name);
-    ApplyMembers(entry, *go, path, true);
+    if (go) {
+        go->SetName(name);
+        m_Depth = depth;
+        ApplyMembers(entry, *go, path, true);
+    }
+    m_Depth = outer;
     return go;
 }
 
@@ -118,7 +162,8 @@ GameObject* TemplateTreeBuilder::BuildTemplate(const ObjectTemplate& tpl, Transf
     inner.SetQuiet(true);
     std::vector<std::string> stack = m_TemplateStack;
     stack.push_back(tpl.path());
-    TemplateTreeBuilder builder(inner, std::move(stack));
+    TemplateTreeBuilder builder(inner, std::move(stack), m_Budget);
+    builder.m_Depth = m_Depth;
     GameObject* root = builder.Build(tpl.root(), parent, "", tpl.name());
     builder.Finish(false);  // the template's own references; switching on is ours to do
     if (tpl.FirstBuild()) ReportContentErrors(inner);

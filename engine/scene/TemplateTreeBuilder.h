@@ -43,8 +43,21 @@ private:
         WeakRef<GameObject> object;
         bool active = true;
     };
+    // What the outermost builder and the builders of the templates it places share: the
+    // objects made so far (ContentLimits::templateObjects) and where limits are reported.
+    struct Budget {
+        JsonReadContext* top = nullptr;
+        std::size_t objects = 0;
+        bool objectsReported = false, depthReported = false;
+    };
+    TemplateTreeBuilder(JsonReadContext& ctx, std::vector<std::string> templateStack, Budget& budget);
 
-    GameObject* BuildPlacement(const Json& entry, Transform* parent, const std::string& parentPath);
+    // Reports a limit once per outermost build, in the outermost file (naming the inner one).
+    void LimitError(bool& reported, const std::string& message);
+    // False (reported) when an object `depth` objects deep, or one more object, is too many.
+    bool Allowed(int depth);
+
+    GameObject* BuildPlacement(const Json& entry, Transform* parent, const std::string& parentPath, int depth);
     GameObject* MakeObject(const std::string& name, Transform* parent, bool rect);
     void SetActiveWhenDone(GameObject& go, bool active);
     void ApplyMembers(const Json& entry, GameObject& go, const std::string& path, bool placement);
@@ -59,6 +72,9 @@ private:
 
     JsonReadContext& m_Ctx;
     std::vector<std::string> m_TemplateStack;
+    Budget m_OwnBudget;
+    Budget& m_Budget;
+    int m_Depth = -1;  // objects above the entry being built; -1: count from its parent
     std::unordered_map<std::string, WeakRef<GameObject>> m_Paths;  // file path -> object
     std::vector<Pending> m_Pending;
 };

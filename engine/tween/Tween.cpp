@@ -32,7 +32,9 @@ struct TweenData {
 struct TweenState {
     std::vector<std::unique_ptr<TweenData>> tweens;  // ascending id
     std::uint64_t nextId = 1;
-    bool updating = false;
+    // Walks over the list in progress (an update, a kill, a completion): while there is one,
+    // killed tweens are only marked, and the list is pruned when the outermost walk ends.
+    int walks = 0;
 };
 
 TweenState& State() {
@@ -41,6 +43,16 @@ TweenState& State() {
 }
 
 Signal<>::Id s_HookId = 0;
+
+struct Walk {
+    Walk() { ++State().walks; }
+    ~Walk() {
+        if (--State().walks == 0)
+            std::erase_if(State().tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+};
 
 TweenData* Find(std::uint64_t id) {
     auto& list = State().tweens;
@@ -87,6 +99,7 @@ TweenRef Make(Transform& target, TweenKind kind, Vector3 to, float duration) {
 
 // Ends a tween on its end value and calls back (the callback may make new tweens).
 void Complete(TweenData& tw, Transform* t) {
+    Walk walk;  // the callback may kill every tween, this one included
     if (t) Set(tw, *t, tw.to);
     tw.dead = true;
     auto callback = std::move(tw.onComplete);
@@ -157,7 +170,8 @@ TweenRef Tween::LocalMoveY(Transform& target, float to, float duration) {
 int Tween::Kill(const Transform& target, bool complete) {
     int n = 0;
     WeakRef<Transform> ref(&target);
-    // Completion callbacks may add tweens: walk by index over the ones there now.
+    // Completion callbacks may add or kill tweens: walk by index over the ones there now.
+    Walk walk;
     auto& list = State().tweens;
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -172,7 +186,7 @@ int Tween::Kill(const Transform& target, bool complete) {
 
 void Tween::KillAll() {
     for (auto& t : State().tweens) t->dead = true;
-    if (!State().updating) State().tweens.clear();
+    if (State().walks == 0) State().tweens.clear();
 }
 
 int Tween::ActiveCount() {
@@ -183,8 +197,8 @@ int Tween::ActiveCount() {
 }
 
 void Tween::Update(float deltaTime, float unscaledDeltaTime) {
+    Walk walk;
     auto& list = State().tweens;
-    State().updating = true;
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenData& tw = *list[i];
@@ -210,8 +224,6 @@ void Tween::Update(float deltaTime, float unscaledDeltaTime) {
         float k = Evaluate(tw.ease, p);
         Set(tw, *t, tw.from + (tw.to - tw.from) * k);
     }
-    State().updating = false;
-    std::erase_if(State().tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
 }
 
 void Tween::Install() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 
 namespace Jova::CfgTable {
@@ -88,6 +89,13 @@ bool CanInit(std::string_view manager, const std::optional<std::string_view>& te
 
 std::optional<engine::Json> ParseArray(std::string_view text, std::string_view manager) {
     engine::Json rows;
+    // Refused before parsing: a deep value would be copied and compared by recursion.
+    if (const std::size_t deep = engine::FindTooDeepNesting(text); deep != std::string_view::npos) {
+        LogInitFailure(manager, "invalid JSON at " + PositionOf(text, deep) + ": too deeply nested: more than " +
+                                    std::to_string(engine::ContentLimits::Get().jsonDepth) +
+                                    " arrays and objects inside one another");
+        return std::nullopt;
+    }
     try {
         rows = engine::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
                                    /*ignore_comments=*/true);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 
 namespace Jova {
@@ -41,7 +42,9 @@ const char* DesktopAdKindName(DesktopAdKind kind) {
 
 DesktopAdsConfig DesktopAdsConfig::Parse(const std::string& text) {
     DesktopAdsConfig cfg;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false, true);
+    nlohmann::json root = engine::FindTooDeepNesting(text) == std::string_view::npos
+                              ? nlohmann::json::parse(text, nullptr, false, true)
+                              : nlohmann::json(nlohmann::json::value_t::discarded);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Verbose("desktop SDK: the ads config is not a JSON object; defaults used");
         return cfg;

@@ -228,8 +228,10 @@ std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         if (it->path().stem().extension() == ".controller") continue;  // Anim/Door.controller.json
         std::string text, reason;
-        if (!ReadWholeFile(it->path().string(), text, reason)) continue;
-        Json j = Json::parse(text, nullptr, false, true);
+        if (!ReadWholeFile(it->path().string(), text, reason, FileKind::Json)) continue;
+        JsonReadContext quiet(it->path().string());
+        quiet.SetQuiet(true);  // the resource check reports broken files
+        Json j = ParseJsonText(text, quiet);
         if (j.is_discarded() || !IsGraphJson(j)) continue;
         fs::path rel = fs::relative(it->path(), resourcesDir, ec);
         rel.replace_extension();

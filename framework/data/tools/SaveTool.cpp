@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/content/ContentLimits.h"
 #include "engine/reflect/Json.h"
 #include "framework/data/JVEncrypt.h"
 #include "framework/data/JVFileIO.h"
@@ -43,6 +44,10 @@ int ShowSave(const fs::path& folder, std::string_view key, std::ostream& out, st
         if (text.empty()) {
             err << "save: " << shown.string() << " holds an empty text\n";
             return 0;
+        }
+        if (engine::FindTooDeepNesting(*text) != std::string_view::npos) {
+            err << "save: " << path.string() << ": deciphered, but nested too deeply to be read as JSON\n";
+            return 1;
         }
         try {
             const engine::Json json = engine::Json::parse(text);

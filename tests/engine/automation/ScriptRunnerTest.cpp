@@ -35,6 +35,27 @@ TEST_F(ScriptRunnerTest, UnknownCommandIsRejectedWithFileAndLine) {
     EXPECT_EQ(error, "demo.script:4: unknown command \"fly\"");
 }
 
+TEST_F(ScriptRunnerTest, BadLinesStopTheLoadWithFileAndLine) {
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"wait 1\nexpect-text Title \"Hello\n", "s.script:2: a quote is not closed"},
+        {"log \"a\" \"b\n", "s.script:1: a quote is not closed"},
+        // The line is not echoed whole.
+        {"wait\n" + std::string(1 << 20, 'q') + " 1\n",
+         "s.script:2: unknown command \"" + std::string(80, 'q') + "... (1048576 bytes)\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptRunner::Get().LoadText(c.text, "s.script", error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_FALSE(ScriptRunner::Get().active());
+    }
+    // A quote inside a comment, and a closed one, are fine.
+    std::string error;
+    EXPECT_TRUE(ScriptRunner::Get().LoadText("log \"a b\" # it's \"x\nwait # \"\n", "s.script", error)) << error;
+}
+
 TEST_F(ScriptRunnerTest, FailedExpectationStopsWithLineAndExitStatus) {
     LogCapture cap;
     GameObject::Create("Door").SetActive(false);
@@ -59,6 +80,16 @@ TEST_F(ScriptRunnerTest, BadArgumentsAndMissingObjectsAreReported) {
         {"expect-scene Welcome", "expected scene \"Welcome\", the active scene is \"\""},
         {"expect-text Nowhere hi", "no object \"Nowhere\""},
         {"key f13", "unknown key \"f13\""},
+        {"tap nan nan", "usage: tap X Y"},
+        {"tap inf 3", "usage: tap X Y"},
+        {"wait-seconds nan", "usage: wait-seconds SECONDS"},
+        {"accel 0 0 -inf", "usage: accel X Y Z"},
+        {"drag 0 0 nan 1", "usage: drag X1 Y1 X2 Y2 [FRAMES]"},
+        {"screen 640x1136junk", "usage: screen WxH"},
+        {"screen -640x1136", "usage: screen WxH"},
+        {"screen 100000x100000", "the screen 100000x100000 is outside 1x1 to 16384x16384 or has more than 67108864 pixels (contentLimits.imagePixels)"},
+        {"screen 16384x16384", "the screen 16384x16384 is outside 1x1 to 16384x16384 or has more than 67108864 pixels (contentLimits.imagePixels)"},
+        {"screen 0x5", "the screen 0x5 is outside 1x1 to 16384x16384 or has more than 67108864 pixels (contentLimits.imagePixels)"},
     };
     LogCapture cap;
     for (auto& c : cases) {

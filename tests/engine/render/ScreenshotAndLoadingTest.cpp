@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/JsonReadContext.h"
 #include "engine/render/Screenshot.h"
@@ -24,6 +25,7 @@ protected:
         fs::create_directories(m_Dir);
     }
     void TearDown() override {
+        ContentLimits::Reset();
         fs::remove_all(m_Dir);
         RenderFixture::TearDown();
     }
@@ -69,6 +71,49 @@ TEST_F(ScreenshotAndLoadingTest, MissingOrDamagedImageAnswersNullWithItsPath) {
         EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
         EXPECT_GT(error.size(), path.size() + 2);
     }
+}
+
+TEST_F(ScreenshotAndLoadingTest, ImagesAreJudgedByTheirHeaderBeforeDecoding) {
+    auto header = [](std::uint32_t w, std::uint32_t h) {
+        std::string s = "\x89PNG\r\n\x1a\n";
+        s += std::string("\0\0\0\x0dIHDR", 8);
+        for (std::uint32_t v : {w, h})
+            for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
+        s += std::string("\x08\x06\0\0\0\0\0\0\0", 9);  // RGBA 8 bits, no real CRC or data
+        return s;
+    };
+    auto tex = Quadrants(8, 8, kRed, kGreen, kBlue, kYellow);
+    std::string small = (m_Dir / "small.png").string();
+    ASSERT_EQ(IMG_SavePNG(tex->surface(), small.c_str()), 0);
+    struct Case {
+        std::string name, bytes, reason;
+    };
+    const std::vector<Case> cases = {
+        {"huge.png", header(60000, 60000), "claims 60000x60000 pixels, above the limit of 67108864"},
+        {"wide.png", header(0xFFFFFFFFu, 1), "claims 4294967295x1 pixels"},
+        {"empty.png", header(0, 5), "claims 0x5 pixels"},
+        {"bitmap.png", "BM" + std::string(60, '\0'), "not a PNG image"},
+        {"short.png", "\x89PNG", "not a PNG image"},
+    };
+    for (const Case& c : cases) {
+        std::string path = (m_Dir / c.name).string();
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        std::string error;
+        EXPECT_EQ(Texture::Load(path, error), nullptr) << c.name;
+        EXPECT_EQ(error, path + ": " + error.substr(path.size() + 2)) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    // Both limits are settings.
+    std::string error;
+    ContentLimits::Get().imagePixels = 63;
+    EXPECT_EQ(Texture::Load(small, error), nullptr);
+    EXPECT_NE(error.find("claims 8x8 pixels, above the limit of 63"), std::string::npos) << error;
+    ContentLimits::Get().imagePixels = 64;
+    ContentLimits::Get().imageFileBytes = 10;
+    EXPECT_EQ(Texture::Load(small, error), nullptr);
+    EXPECT_NE(error.find("contentLimits.imageFileBytes"), std::string::npos) << error;
+    ContentLimits::Reset();
+    EXPECT_NE(Texture::Load(small, error), nullptr);
 }
 
 TEST_F(ScreenshotAndLoadingTest, APngLoadsWithItsPixelsAndDraws) {
@@ -139,6 +184,27 @@ TEST_F(ScreenshotAndLoadingTest, ProjectSettingsReadTheListsAndReportBadOnes) {
     EXPECT_EQ(cap.Count(LogLevel::Error), 1);
     EXPECT_TRUE(cap.Contains(bad.string()));
     EXPECT_EQ(ProjectSettings::sortingLayers(), std::vector<std::string>{"Default"});
+}
+
+TEST_F(ScreenshotAndLoadingTest, ProjectSettingsSetTheContentLimits) {
+    fs::path file = m_Dir / "ProjectSettings.json";
+    std::ofstream(file) << R"({"contentLimits": {"jsonDepth": 32, "imagePixels": 1000000, "excerptLength": 40}})";
+    EXPECT_TRUE(ProjectSettings::Load(file.string()));
+    EXPECT_EQ(ContentLimits::Get().jsonDepth, 32);
+    EXPECT_EQ(ContentLimits::Get().imagePixels, 1000000u);
+    EXPECT_EQ(ContentLimits::Get().excerptLength, 40u);
+    EXPECT_EQ(ContentLimits::Get().objectDepth, ContentLimits{}.objectDepth);
+
+    LogCapture cap;
+    std::ofstream(file) << R"({"contentLimits": {"jsonDepth": 0, "objectDepth": -3, "templateObjects": 5, "depth": 9}})";
+    EXPECT_FALSE(ProjectSettings::Load(file.string()));
+    EXPECT_TRUE(cap.Contains("/contentLimits/jsonDepth: expected a whole number above 0"));
+    EXPECT_TRUE(cap.Contains("/contentLimits/objectDepth"));
+    EXPECT_TRUE(cap.Contains("/contentLimits/depth: unknown limit \"depth\""));
+    EXPECT_EQ(ContentLimits::Get().jsonDepth, 256);  // bad values keep the defaults
+    EXPECT_EQ(ContentLimits::Get().templateObjects, 5u);
+    ProjectSettings::Reset();
+    EXPECT_EQ(ContentLimits::Get().templateObjects, ContentLimits{}.templateObjects);
 }
 
 TEST(ProjectAssets, TheProjectSettingsFileHoldsTheGamesSortingLayers) {

@@ -79,6 +79,8 @@ TYPED_TEST(CfgTableInit, BadTextIsReportedWithItsPosition) {
         {"[\n {\"ID\": 1e999}]", "invalid JSON at line 2, column", "number overflow"},
         {"[{\"ID\": 3e90}]", "line:0, at /0/ID", "expected an integer"},
     };
+    // A value nested 100 000 deep (the ordered JSON type would copy it by recursion).
+    const std::string deep = "[{\"ID\": 1, \"Nums\": " + std::string(100000, '[') + "}]";
     for (const auto& c : cases) {
         engine::LogCapture cap;
         EXPECT_FALSE(this->table.Init(c.text)) << c.text;
@@ -87,6 +89,12 @@ TYPED_TEST(CfgTableInit, BadTextIsReportedWithItsPosition) {
         EXPECT_TRUE(cap.Contains("[ERROR] Failed to init TabManager:" + this->name + ", ")) << cap.Text();
         EXPECT_TRUE(cap.Contains(c.where)) << cap.Text();
         EXPECT_TRUE(cap.Contains(c.reason)) << cap.Text();
+    }
+    {
+        engine::LogCapture cap;
+        EXPECT_FALSE(this->table.Init(deep));
+        EXPECT_EQ(CountLines(cap, "\n"), 1) << cap.Text().substr(0, 300);
+        EXPECT_TRUE(cap.Contains("invalid JSON at line 1, column 274: too deeply nested")) << cap.Text().substr(0, 300);
     }
     EXPECT_TRUE(this->table.Init(kThreeRows));
 }
