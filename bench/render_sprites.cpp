@@ -1,19 +1,38 @@
-// One frame of 500 sprites through the engine's headless backend (scene walk, sorting, camera
-// mapping, submission, present) beside a bare SDL2 loop that draws the same 500 textures at
-// the same places on the same software renderer. Both frames are checked to give the same
-// pixels before timing.
+// A frame of N soft-edged 64 x 64 sprites on a 640 x 1136 screen through the engine (scene walk,
+// sorting, camera mapping, submission, present) beside the bare SDL2 program a user would write
+// for the same scene: its own textures, its own whole-pixel rectangles, drawn in sorting order.
+// Two scenes: every sprite its own PNG file, and every sprite from one 8 x 8 atlas page. The
+// engine loads the files as a game does (through its resources, which may pack them onto shared
+// pages); the bare program makes one texture per image.
+//
+//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [benchmark flags]
+//
+// software: the software renderer offscreen (the headless backend). opengl: SDL's OpenGL
+// renderer in a window, vsync off (run under Xvfb where there is no display). On the software
+// renderer both sides are checked to give the same pixels before anything is timed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageLibrary.h"
+#include "engine/render/TexturePages.h"
+#include "engine/resource/ResourceTypes.h"
+#include "engine/resource/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -21,32 +40,186 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSprites = 500;
 constexpr int kSize = 64;
+constexpr int kAtlasCells = 8;  // per side
+constexpr int kWidth = 640, kHeight = 1136;
+bool g_Software = true;
+std::string g_ImageRoot;
 
-struct Scene {
-    std::vector<std::shared_ptr<Texture>> textures;
-    std::vector<SDL_FRect> rects;  // where the engine draws each sprite, in SDL's pixels
-    bool ready = false;
-};
-
-Scene& TheScene() {
-    static Scene s;
-    return s;
+// The pixels of image i: a round, soft-edged disc in its own colour, so that every draw blends.
+std::uint32_t ImagePixel(int i, int x, int y) {
+    float dx = float(x - kSize / 2) + 0.5f, dy = float(y - kSize / 2) + 0.5f;
+    float d = std::sqrt(dx * dx + dy * dy) / (kSize / 2);
+    std::uint8_t a = d >= 1 ? 0 : std::uint8_t(d > 0.8f ? (1 - d) / 0.2f * 255 : 255);
+    std::uint8_t r = std::uint8_t(37 * i), g = std::uint8_t(91 * i + 40), b = std::uint8_t(173 * i + 80);
+    return (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b;
 }
 
-// A round, soft-edged sprite in its own colour, so that every draw blends.
-std::shared_ptr<Texture> MakeTexture(int i) {
-    auto t = Texture::Create(kSize, kSize, "sprite" + std::to_string(i));
-    Color32 c{std::uint8_t(37 * i), std::uint8_t(91 * i + 40), std::uint8_t(173 * i + 80), 255};
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float dx = x - kSize / 2 + 0.5f, dy = y - kSize / 2 + 0.5f;
-            float d = std::sqrt(dx * dx + dy * dy) / (kSize / 2);
-            c.a = d >= 1 ? 0 : std::uint8_t(d > 0.8f ? (1 - d) / 0.2f * 255 : 255);
-            t->SetPixel(x, y, c);
+// Where sprite i stands: its centre in whole screen pixels (origin bottom left) and its order.
+struct Placement {
+    int x, y, order;
+};
+std::vector<Placement> Placements(int n) {
+    std::vector<Placement> out;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < n; ++i) {
+        int x = int(next() % kWidth), y = int(next() % kHeight);
+        out.push_back({x, y, int(next() % 8)});
+    }
+    return out;
+}
+
+enum class Kind { Textures, Atlas };
+
+// --- The engine's side ------------------------------------------------------------------------
+
+// The scene's images as PNG files under a resources folder of their own, as a game ships them.
+std::string WriteImages(int n) {
+    std::string root = "/tmp/lockwyn-render-sprites-" + std::to_string(SDL_GetTicks64() ^ std::uint64_t(getpid()));
+    std::string dir = root + "/Resources/Bench";
+    std::string mk = "mkdir -p '" + dir + "'";
+    if (std::system(mk.c_str()) != 0) return "";
+    const ImageLibrary* image = ImageLibrary::Get();
+    if (!image) return "";
+    std::vector<std::uint32_t> px(kSize * kSize);
+    for (int i = 0; i < n; ++i) {
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) px[std::size_t(y) * kSize + x] = ImagePixel(i, x, y);
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+        std::string file = dir + "/sprite" + std::to_string(i) + ".png";
+        int rc = image->SavePNG(s, file.c_str());
+        SDL_FreeSurface(s);
+        if (rc != 0) return "";
+    }
+    return root;
+}
+
+void StartEngine() {
+    EngineOptions eo;
+    eo.headless = g_Software;
+    eo.screenWidth = kWidth;
+    eo.screenHeight = kHeight;
+    eo.title = "render_sprites";
+    std::string error;
+    bool ok = g_Software ? Engine::Get().Init(eo, CreateHeadlessBackend(), error) : Engine::Get().Init(eo, error);
+    if (!ok) {
+        std::fprintf(stderr, "cannot start the engine: %s\n", error.c_str());
+        std::exit(1);
+    }
+    RenderSystem::Install(LOCKWYN_ASSETS_DIR);
+    g_ImageRoot = WriteImages(5000);
+    if (g_ImageRoot.empty()) {
+        std::fprintf(stderr, "render_sprites: cannot write the scene's images\n");
+        std::exit(1);
+    }
+    RegisterResourceTypes();
+    Resources::SetRoot(g_ImageRoot);
+}
+
+// Builds the scene once per (kind, count); the engine's objects replace the previous scene's.
+void BuildEngineScene(Kind kind, int n) {
+    static std::pair<Kind, int> built{Kind::Textures, -1};
+    if (built == std::pair{kind, n}) return;
+    built = {kind, n};
+    World::Get().Clear();
+    GameObject& camGo = GameObject::Create("Main Camera");
+    camGo.SetTag("MainCamera");
+    camGo.transform().SetPosition({0, 0, -10});
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.SetOrthographicSize(kHeight / 200.0f);  // 100 pixels per unit: sprites at their own size
+    cam.SetBackgroundColor(Color::black());
+
+    std::shared_ptr<Texture> atlas;
+    if (kind == Kind::Atlas) {
+        atlas = Texture::Create(kSize * kAtlasCells, kSize * kAtlasCells, "atlas");
+        for (int c = 0; c < kAtlasCells * kAtlasCells; ++c)
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x) {
+                    std::uint32_t p = ImagePixel(c, x, y);
+                    atlas->SetPixel(c % kAtlasCells * kSize + x, c / kAtlasCells * kSize + y,
+                                    {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p), std::uint8_t(p >> 24)});
+                }
+    }
+    std::vector<Placement> places = Placements(n);
+    for (int i = 0; i < n; ++i) {
+        std::shared_ptr<Sprite> sprite;
+        if (kind == Kind::Textures) {
+            sprite = LoadSprite("Bench/sprite" + std::to_string(i));
+            if (!sprite) {
+                std::fprintf(stderr, "render_sprites: cannot load Bench/sprite%d\n", i);
+                std::exit(1);
+            }
+        } else {
+            int c = i % (kAtlasCells * kAtlasCells);
+            Rect r(float(c % kAtlasCells * kSize), float(c / kAtlasCells * kSize), kSize, kSize);
+            sprite = Sprite::Create(atlas, r, {0.5f, 0.5f});
         }
+        GameObject& go = GameObject::Create("s" + std::to_string(i));
+        go.transform().SetPosition(cam.ScreenToWorldPoint({float(places[i].x), float(places[i].y), 10}));
+        auto& sr = go.AddComponent<SpriteRenderer>();
+        sr.SetSprite(sprite);
+        sr.SetSortingOrder(places[i].order);
+    }
+    Engine::Get().RunFrame();  // uploads the textures before timing
+}
+
+// --- The bare SDL2 program's side -------------------------------------------------------------
+
+struct BareScene {
+    std::vector<SDL_Texture*> textures;  // one per sprite, or the one atlas page
+    std::vector<SDL_Texture*> drawTexture;
+    std::vector<SDL_Rect> src, dst;       // in draw order
+    ~BareScene() {
+        for (auto* t : textures) SDL_DestroyTexture(t);
+    }
+};
+
+SDL_Texture* BareTexture(SDL_Renderer* r, int w, int h, const std::vector<std::uint32_t>& px) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+void BuildBare(BareScene& s, SDL_Renderer* r, Kind kind, int n) {
+    std::vector<Placement> places = Placements(n);
+    std::vector<int> order(n);
+    for (int i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return places[a].order < places[b].order; });
+    std::vector<std::uint32_t> px;
+    if (kind == Kind::Atlas) {
+        int side = kSize * kAtlasCells;
+        px.assign(std::size_t(side) * side, 0);
+        for (int c = 0; c < kAtlasCells * kAtlasCells; ++c)
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x)
+                    px[std::size_t(c / kAtlasCells * kSize + y) * side + c % kAtlasCells * kSize + x] = ImagePixel(c, x, y);
+        s.textures.push_back(BareTexture(r, side, side, px));
+    } else {
+        px.resize(kSize * kSize);
+        for (int i = 0; i < n; ++i) {
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x) px[std::size_t(y) * kSize + x] = ImagePixel(i, x, y);
+            s.textures.push_back(BareTexture(r, kSize, kSize, px));
+        }
+    }
+    for (int i : order) {
+        int c = i % (kAtlasCells * kAtlasCells);
+        s.drawTexture.push_back(kind == Kind::Atlas ? s.textures[0] : s.textures[i]);
+        s.src.push_back(kind == Kind::Atlas ? SDL_Rect{c % kAtlasCells * kSize, c / kAtlasCells * kSize, kSize, kSize}
+                                            : SDL_Rect{0, 0, kSize, kSize});
+        s.dst.push_back({places[i].x - kSize / 2, kHeight - places[i].y - kSize / 2, kSize, kSize});
+    }
+}
+
+void DrawBare(SDL_Renderer* r, const BareScene& s, bool present) {
+    SDL_PumpEvents();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (std::size_t i = 0; i < s.dst.size(); ++i) SDL_RenderCopy(r, s.drawTexture[i], &s.src[i], &s.dst[i]);
+    if (present) SDL_RenderPresent(r);
 }
 
 std::uint64_t Checksum(SDL_Renderer* r) {
@@ -59,133 +232,127 @@ std::uint64_t Checksum(SDL_Renderer* r) {
     return sum;
 }
 
-void DrawBare(SDL_Renderer* r, const std::vector<SDL_Texture*>& tex, const std::vector<SDL_FRect>& rects) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    for (int i = 0; i < kSprites; ++i) SDL_RenderCopyF(r, tex[i], nullptr, &rects[i]);
-    SDL_RenderPresent(r);
-}
+// --- The benchmarks ---------------------------------------------------------------------------
 
-void SetUpEngine() {
-    Scene& s = TheScene();
-    if (s.ready) return;
-    EngineOptions eo;
-    eo.headless = true;
-    eo.screenWidth = 640;
-    eo.screenHeight = 1136;
-    std::string error;
-    if (!Engine::Get().Init(eo, CreateHeadlessBackend(), error)) {
-        std::fprintf(stderr, "cannot start the engine: %s\n", error.c_str());
-        std::exit(1);
-    }
-    RenderSystem::Install(LOCKWYN_ASSETS_DIR);
-
-    GameObject& camGo = GameObject::Create("Main Camera");
-    camGo.SetTag("MainCamera");
-    camGo.transform().SetPosition({0, 0, -10});
-    Camera& cam = camGo.AddComponent<Camera>();
-    cam.SetOrthographicSize(5.68f);  // 100 pixels per unit: sprites at their own size
-    cam.SetBackgroundColor(Color::black());
-
-    std::uint32_t seed = 12345;
-    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
-    for (int i = 0; i < kSprites; ++i) {
-        auto tex = MakeTexture(i);
-        s.textures.push_back(tex);
-        GameObject& go = GameObject::Create("s" + std::to_string(i));
-        Vector3 screen{float(next() % 640), float(next() % 1136), 0};
-        Vector3 world = cam.ScreenToWorldPoint({screen.x, screen.y, 10});
-        go.transform().SetPosition(world);
-        auto& sr = go.AddComponent<SpriteRenderer>();
-        sr.SetSprite(Sprite::Create(tex));
-        sr.SetSortingOrder(int(next() % 8));
-        Vector3 c[4];
-        sr.WorldCorners(c);
-        Vector3 bl = cam.WorldToScreenPoint(c[0]), tr = cam.WorldToScreenPoint(c[2]);
-        s.rects.push_back({bl.x, float(Screen::height()) - tr.y, tr.x - bl.x, tr.y - bl.y});
-    }
-    // The bare loop draws in the engine's order: by sorting order, then as enabled.
-    std::vector<int> order(kSprites);
-    for (int i = 0; i < kSprites; ++i) order[i] = i;
-    std::vector<std::shared_ptr<Texture>> textures = s.textures;
-    std::vector<SDL_FRect> rects = s.rects;
-    std::vector<int> orders;
-    for (int i = 0; i < kSprites; ++i)
-        orders.push_back(GameObject::Find("s" + std::to_string(i))->GetComponent<SpriteRenderer>()->sortingOrder());
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return orders[a] < orders[b]; });
-    for (int i = 0; i < kSprites; ++i) {
-        s.textures[i] = textures[order[i]];
-        s.rects[i] = rects[order[i]];
-    }
-    s.ready = true;
-}
-
-void BM_EngineFrame_500Sprites(benchmark::State& state) {
-    SetUpEngine();
+void BM_Engine(benchmark::State& state, Kind kind) {
+    int n = int(state.range(0));
+    BuildEngineScene(kind, n);
     Engine& engine = Engine::Get();
     for (auto _ : state) engine.RunFrame();
-    state.counters["sprites"] = RenderSystem::lastFrame().renderersDrawn;
-    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawn"] = RenderSystem::lastFrame().renderersDrawn;
 }
 
-void BM_BareSdlLoop_500Textures(benchmark::State& state) {
-    SetUpEngine();
-    Scene& s = TheScene();
+void BM_Bare(benchmark::State& state, Kind kind) {
+    int n = int(state.range(0));
     SDL_Renderer* r = Engine::Get().backend()->renderer();
-    std::vector<SDL_Texture*> tex;
-    for (auto& t : s.textures) {
-        SDL_Texture* x = SDL_CreateTextureFromSurface(r, t->surface());
-        SDL_SetTextureBlendMode(x, SDL_BLENDMODE_BLEND);
-        tex.push_back(x);
+    BareScene s;
+    BuildBare(s, r, kind, n);
+    if (g_Software) {
+        // Same picture as the engine's frame, or the comparison means nothing. The software
+        // surface keeps its pixels after the present, so the engine's frame can be read back.
+        BuildEngineScene(kind, n);
+        Engine::Get().RunFrame();
+        std::uint64_t engineSum = Checksum(r);
+        DrawBare(r, s, false);
+        if (Checksum(r) != engineSum) state.SkipWithError("the bare program's frame differs from the engine's");
     }
-    // Same picture as the engine's frame, or the comparison means nothing.
-    Engine::Get().RunFrame();
-    std::uint64_t engineSum = Checksum(r);
-    DrawBare(r, tex, s.rects);
-    if (Checksum(r) != engineSum) state.SkipWithError("the bare loop's frame differs from the engine's");
-    for (auto _ : state) DrawBare(r, tex, s.rects);
-    for (auto* x : tex) SDL_DestroyTexture(x);
-    state.counters["sprites"] = kSprites;
-    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    for (auto _ : state) DrawBare(r, s, true);
+    state.counters["drawn"] = double(n);
 }
 
-}  // namespace
+// min and max beside the median and mean.
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double MaxOf(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-// Interleaved repetitions: a busy machine slows both sides alike.
-BENCHMARK(BM_EngineFrame_500Sprites)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(6)->ReportAggregatesOnly();
-BENCHMARK(BM_BareSdlLoop_500Textures)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(6)->ReportAggregatesOnly();
+void Register() {
+    for (auto [kind, name] : {std::pair{Kind::Textures, "textures"}, std::pair{Kind::Atlas, "atlas"}}) {
+        for (int n : {100, 500, 2000, 5000}) {
+            for (bool engineSide : {true, false}) {
+                std::string label = std::string(engineSide ? "engine/" : "bare_sdl/") + name + "/" + std::to_string(n);
+                auto* b = engineSide ? benchmark::RegisterBenchmark(label.c_str(), BM_Engine, kind)
+                                     : benchmark::RegisterBenchmark(label.c_str(), BM_Bare, kind);
+                b->Arg(n)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly();
+                b->ComputeStatistics("min", MinOf)->ComputeStatistics("max", MaxOf);
+            }
+        }
+    }
+}
 
-namespace {
-
-// Prints the ratio of the two medians after the table.
+// Prints, per scene and count, the engine's median beside the bare program's, with min and max.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Figures {
+        double median = 0, min = 0, max = 0;
+    };
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                if (r.benchmark_name().find("Engine") != std::string::npos) engine = r.GetAdjustedRealTime();
-                else bare = r.GetAdjustedRealTime();
-            }
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Aggregate) continue;
+            std::string name = r.run_name.function_name;
+            if (!m_Figures.count(name)) m_Order.push_back(name);
+            Figures& f = m_Figures[name];
+            double t = r.GetAdjustedRealTime();
+            if (r.aggregate_name == "median") f.median = t;
+            if (r.aggregate_name == "min") f.min = t;
+            if (r.aggregate_name == "max") f.max = t;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    double engine = 0, bare = 0;
+    void Summary() const {
+        std::printf("\n%s renderer: engine frame / bare SDL2 program (median of runs in turns; min..max in us)\n",
+                    g_Software ? "software (offscreen)" : "OpenGL (window)");
+        for (const std::string& name : m_Order) {
+            if (name.rfind("engine/", 0) != 0) continue;
+            const Figures& f = m_Figures.at(name);
+            auto bare = m_Figures.find("bare_sdl/" + name.substr(7));
+            if (bare == m_Figures.end() || bare->second.median <= 0) continue;
+            std::printf("  %-16s engine %8.1f (%.1f..%.1f)  bare %8.1f (%.1f..%.1f)  ratio %.3fx\n", name.substr(7).c_str(),
+                        f.median, f.min, f.max, bare->second.median, bare->second.min, bare->second.max,
+                        f.median / bare->second.median);
+        }
+    }
+
+private:
+    std::map<std::string, Figures> m_Figures;
+    std::vector<std::string> m_Order;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
+        else if (std::strcmp(argv[i], "--renderer=software") == 0) g_Software = true;
+        else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);
+        else if (std::strcmp(argv[i], "--pages=auto") == 0) TexturePages::SetMode(TexturePages::Mode::Auto);
+        else args.push_back(argv[i]);
+    }
+    if (!g_Software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    }
     // Unless asked otherwise, the two sides take turns.
-    std::vector<char*> args(argv, argv + argc);
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
+    StartEngine();
+    if (!g_Software) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(Engine::Get().backend()->renderer(), &info);
+        if (std::strcmp(info.name, "opengl") != 0) {
+            std::fprintf(stderr, "render_sprites: the window's renderer is %s, not opengl\n", info.name);
+            return 1;
+        }
+    }
+    Register();
+    benchmark::AddCustomContext("renderer", g_Software ? "software offscreen" : "opengl window");
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.engine > 0 && reporter.bare > 0)
-        std::printf("engine frame / bare SDL loop (medians): %.3fx (goal <= 1.1x)\n", reporter.engine / reporter.bare);
+    reporter.Summary();
     benchmark::Shutdown();
     World::Get().Clear();
     Engine::Get().Shutdown();
-    return 0;
+    std::string rm = "rm -rf '" + g_ImageRoot + "'";
+    return std::system(rm.c_str()) == 0 ? 0 : 1;
 }

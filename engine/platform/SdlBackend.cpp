@@ -15,6 +15,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TexturePages.h"
 #ifdef __ANDROID__
 #include "engine/platform/jni/JniContext.h"
 #endif
@@ -110,6 +111,7 @@ public:
             // A phone's screen is what the game adapts to.
             SDL_GetRendererOutputSize(m_Renderer, &m_Width, &m_Height);
         }
+        TexturePages::SetRenderer(m_Renderer);
         SDL_RenderSetLogicalSize(m_Renderer, m_Width, m_Height);
         SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
         Screen::SetSize(m_Width, m_Height);

@@ -28,6 +28,9 @@ SDL_BlendMode CopyBlend(const Texture& t, BlendMode blend, Color32 tint) {
     return ToSdl(blend);
 }
 
+// A rectangle edge to the nearest pixel boundary; halves go up, the same for every sprite.
+float SnapEdge(float v) { return std::floor(v + 0.5f); }
+
 // Vertices handed to SDL; reused from call to call.
 std::vector<SDL_Vertex>& Scratch() {
     static std::vector<SDL_Vertex> v;
@@ -118,6 +121,10 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
             std::swap(y0, y1);
             flip |= SDL_FLIP_VERTICAL;
         }
+        // Edges snap to whole pixels: a sprite on a whole-pixel position covers exactly its
+        // pixel size (camera arithmetic leaves 63.99998 px, which SDL would cut to 63 and
+        // scale), and neighbours that share an edge share its pixel column.
+        x0 = SnapEdge(x0), x1 = SnapEdge(x1), y0 = SnapEdge(y0), y1 = SnapEdge(y1);
         if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
         float tw = float(texture->width()), th = float(texture->height());
         SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
@@ -150,7 +157,8 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
         SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
                      int(std::lround(uv.height * th))};
         if (src.w <= 0 || src.h <= 0) return;
-        SDL_FRect dst{centre.x - w / 2, FlipY(centre.y) - h / 2, w, h};
+        float left = SnapEdge(centre.x - w / 2), top = SnapEdge(FlipY(centre.y) - h / 2);
+        SDL_FRect dst{left, top, SnapEdge(centre.x + w / 2) - left, SnapEdge(FlipY(centre.y) + h / 2) - top};
         SDL_SetTextureBlendMode(tex, CopyBlend(*texture, blend, c));
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);

@@ -10,6 +10,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/resource/SpriteAtlas.h"
 #include "engine/resource/TextAsset.h"
+#include "engine/render/TexturePages.h"
 
 namespace engine {
 namespace {
@@ -91,7 +92,11 @@ std::shared_ptr<const Sprite> LoadSpriteFile(const ResourceFile& f) {
         }
         ReportContentErrors(ctx);
     }
-    auto sprite = Sprite::Create(texture, settings.pivot, settings.pixelsPerUnit);
+    // Sliced sprites keep their own texture: their borders are measured on it.
+    Rect onPage;
+    std::shared_ptr<Texture> page = border.empty() ? TexturePages::Place(*texture, onPage) : nullptr;
+    auto sprite = page ? Sprite::Create(page, onPage, settings.pivot, settings.pixelsPerUnit)
+                       : Sprite::Create(texture, settings.pivot, settings.pixelsPerUnit);
     sprite->name = ResourceName(f.path);
     sprite->path = f.path;
     sprite->border = border;
