@@ -8,6 +8,7 @@
 #include "framework/ui/UiFramework.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/flow/InstallLaunch.h"
 
 namespace lockwyn {
 
@@ -20,6 +21,8 @@ void InstallGame() {
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
     InstallData();
+    InstallLaunch();
+    // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
