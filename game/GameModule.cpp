@@ -7,6 +7,7 @@
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
 #include "game/channels/ChannelsInstall.h"
+#include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 
 namespace lockwyn {
@@ -19,6 +20,7 @@ void InstallGame() {
     Jova::InstallUiFramework();
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
+    InstallData();
     JVChannel::InstallChannels();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
