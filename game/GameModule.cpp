@@ -6,6 +6,7 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/InstallLaunch.h"
@@ -22,6 +23,7 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     InstallData();
     InstallLaunch();
+    JVChannel::InstallChannels();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
