@@ -8,6 +8,7 @@
 #include "framework/ui/UiFramework.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/flow/FlowInstall.h"
 
 namespace lockwyn {
 
@@ -20,6 +21,7 @@ void InstallGame() {
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
     InstallData();
+    InstallFlow();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
