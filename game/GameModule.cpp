@@ -6,6 +6,7 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
@@ -22,6 +23,7 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     InstallData();
     InstallFlow();
+    JVChannel::InstallChannels();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
