@@ -3,6 +3,7 @@
 #include "framework/audio/JVAudioManager.h"
 #include "framework/core/JVDirector.h"
 #include "framework/core/JVExecuteMgr.h"
+#include "game/ads/LWADSManager.h"
 #include "game/data/progress/LWUserDataManager.h"
 #include "game/flow/registries/LWExecuteTag.h"
 
@@ -33,6 +34,7 @@ bool Welcome::OnMessage(std::string_view message, const std::string&) {
 }
 
 void Welcome::Start() {
+    LWADSManager::HideBanner(LWADSManager::BannerAdsID);
     LWUserDataManager& user = LWUserDataManager::SP();
     if (Jova::JVAudioManager* audio = Jova::JVAudioManager::SP())
         audio->SetMusicVolume(user.IsSound() ? 0 : user.SoundVolume());

@@ -87,6 +87,7 @@ TEST_F(FrontEndTest, TheSoundSwitchSetsBothVolumesAndTheSavedVolume) {
     Jova::JVAudioManager& audio = *Jova::JVAudioManager::SP();
     EXPECT_FALSE(toggle->isDisable());
     EXPECT_EQ(audio.MusicVolume(), 60);
+    EXPECT_EQ(g_AdsCalls, (std::vector<std::string>{"HideBanner banner"}));
 
     engine::PointerEventData click(nullptr);
     toggle->OnPointerClick(click);
