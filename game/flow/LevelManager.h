@@ -40,6 +40,9 @@ public:
     void ResetLevel();
     // Back to the level select.
     void BackLevelScene();
+    // Leaves the current level behind: the opening is played without one, so that its win
+    // records nothing for the level played before it.
+    void ForgetCurLevel() { m_CurLevelVo.reset(); }
 
     // A copy of the current level's record; null before the first CreateLevel.
     const LevelVo* CurLevelVo() const { return m_CurLevelVo ? &*m_CurLevelVo : nullptr; }

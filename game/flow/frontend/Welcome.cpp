@@ -5,6 +5,7 @@
 #include "framework/core/JVExecuteMgr.h"
 #include "game/ads/LWADSManager.h"
 #include "game/data/progress/LWUserDataManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/registries/LWExecuteTag.h"
 
 namespace lockwyn {
@@ -19,7 +20,10 @@ void Welcome::describe(engine::TypeBuilder<Welcome>& b) { b.Name("Welcome").Fiel
 
 void Welcome::ClickStart() { loadScene("StageScene"); }
 
-void Welcome::Opening() { loadScene("Level0"); }
+void Welcome::Opening() {
+    LevelManager::SP().ForgetCurLevel();
+    loadScene("Level0");
+}
 
 bool Welcome::OnMessage(std::string_view message, const std::string&) {
     if (message == "ClickStart") {
@@ -48,7 +52,7 @@ void Welcome::Start() {
     }
 
     if (user.IsFrist()) {
-        loadScene("Level0");
+        Opening();
         user.SetIsFrist(false);
     }
 }
