@@ -10,6 +10,7 @@
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
+#include "game/flow/InstallLaunch.h"
 
 namespace lockwyn {
 
@@ -24,6 +25,8 @@ void InstallGame() {
     InstallData();
     InstallFlow();
     JVChannel::InstallChannels();
+    InstallLaunch();
+    // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }

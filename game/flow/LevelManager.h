@@ -50,7 +50,8 @@ public:
 
 private:
     friend class Jova::JVSingleton<LevelManager>;
-    LevelManager() = default;
+    // The base command from the start, so levels come up even before Init.
+    LevelManager() : m_Command(std::make_unique<LevelBaseCommand>()) {}
 
     void onLevelWin(std::string_view tag, const Jova::JVEventArgs& args);
     bool hasLevel(const char* operation) const;
