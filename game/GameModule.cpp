@@ -31,7 +31,7 @@ void InstallGame() {
     Jova::JVDirector::RegisterRunOnLoad();
 }
 
-std::string FirstScene() { return "Demo"; }
+std::string FirstScene() { return "Welcome"; }
 
 
 }  // namespace lockwyn
