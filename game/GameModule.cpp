@@ -9,6 +9,7 @@
 #include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/flow/FlowInstall.h"
 #include "game/flow/InstallLaunch.h"
 
 namespace lockwyn {
@@ -22,6 +23,7 @@ void InstallGame() {
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
     InstallData();
+    InstallFlow();
     InstallLaunch();
     JVChannel::InstallChannels();
     // The engine and framework demos still start through the demo launch class.
@@ -29,7 +31,7 @@ void InstallGame() {
     Jova::JVDirector::RegisterRunOnLoad();
 }
 
-std::string FirstScene() { return "Demo"; }
+std::string FirstScene() { return "Welcome"; }
 
 
 }  // namespace lockwyn
