@@ -6,7 +6,9 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/flow/InstallLaunch.h"
 
 namespace lockwyn {
 
@@ -18,6 +20,9 @@ void InstallGame() {
     Jova::InstallUiFramework();
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
+    InstallData();
+    InstallLaunch();
+    // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
