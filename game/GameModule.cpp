@@ -6,6 +6,7 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/channels/ChannelsInstall.h"
 #include "game/flow/DemoLaunch.h"
 
 namespace lockwyn {
@@ -18,6 +19,7 @@ void InstallGame() {
     Jova::InstallUiFramework();
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
+    JVChannel::InstallChannels();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
