@@ -7,6 +7,7 @@
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
 #include "game/channels/ChannelsInstall.h"
+#include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 
 namespace lockwyn {
@@ -20,6 +21,7 @@ void InstallGame() {
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
     JVChannel::InstallChannels();
+    InstallData();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
