@@ -9,6 +9,7 @@
 #include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/gameplay/hud/HudInstall.h"
 
 namespace lockwyn {
 
@@ -22,6 +23,7 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     JVChannel::InstallChannels();
     InstallData();
+    InstallHudPanels();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
