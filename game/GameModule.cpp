@@ -9,6 +9,7 @@
 #include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/flow/FlowInstall.h"
 #include "game/gameplay/hud/HudInstall.h"
 
 namespace lockwyn {
@@ -21,8 +22,9 @@ void InstallGame() {
     Jova::InstallUiFramework();
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
-    JVChannel::InstallChannels();
     InstallData();
+    InstallFlow();
+    JVChannel::InstallChannels();
     InstallHudPanels();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
