@@ -10,7 +10,7 @@
 #include "game/data/tables/LevelImgVoCfgMgr.h"
 #include "game/flow/registries/LWEvent.h"
 #include "game/flow/registries/LWUIConfig.h"
-#include "game/gameplay/panels/PanelLinks.h"
+#include "game/flow/LevelManager.h"
 #include "game/gameplay/panels/HudChildView.h"
 #include "game/gameplay/panels/PanelPicture.h"
 
@@ -51,7 +51,7 @@ void GameUICtrl::created() {
     wire(view->TipBtn, [this] { onClickTipBtn(); });
     wire(view->MenuBtn, [this] { onClickMenuBtn(); });
 
-    const LevelVo* level = PanelLinks::CurrentLevel();
+    const LevelVo* level = LevelManager::SP().CurLevelVo();
     if (engine::Text* txt = view->LevelTxt.Get()) txt->SetText(level ? std::to_string(level->Order + 1) : std::string());
     if (engine::Image* img = view->ItemImg.Get()) {
         const LevelImgVo* pic = level ? LevelImgVoCfgMgr::SP().GetConfig(level->ID) : nullptr;
@@ -78,7 +78,7 @@ void GameUICtrl::onUpdateTipBtn(std::string_view, const Jova::JVEventArgs&) { up
 
 void GameUICtrl::updateTipBtn() {
     GameUI* view = View();
-    const LevelVo* level = PanelLinks::CurrentLevel();
+    const LevelVo* level = LevelManager::SP().CurLevelVo();
     if (!view || !level) return;
     auto data = LWUserDataManager::SP().GetLevelData(level->ID);
     if (!data || !(data->IsAnswer || data->IsTip)) return;

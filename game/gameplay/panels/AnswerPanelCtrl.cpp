@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "game/data/LWHelpUtils.h"
-#include "game/gameplay/panels/PanelLinks.h"
+#include "game/flow/LevelManager.h"
 #include "game/gameplay/panels/PanelPicture.h"
 #include "game/gameplay/panels/PanelScaleIn.h"
 
@@ -25,7 +25,7 @@ void AnswerPanelCtrl::created() {
 
 void AnswerPanelCtrl::showed() {
     m_Lists.clear();
-    const LevelVo* level = PanelLinks::CurrentLevel();
+    const LevelVo* level = LevelManager::SP().CurLevelVo();
     if (const auto* pages = level ? AnswerVoCfgMgr::SP().GetGroup(level->AnswerID) : nullptr) m_Lists = *pages;
     updatePageBtn();
     updateTip();

@@ -16,7 +16,7 @@ protected:
     void destoryed() override;
 
 private:
-    void onClickNext() { decide(&PanelLinks::NextLevel); }
+    void onClickNext() { decide(&ResultPanel::Next); }
 };
 
 }  // namespace lockwyn

@@ -8,6 +8,8 @@
 #include "framework/ui/JVUIEvent.h"
 #include "framework/ui/input/JVInputModule.h"
 #include "game/ads/LWADSManager.h"
+#include "game/data/tables/LevelVoCfgMgr.h"
+#include "game/flow/LevelManager.h"
 
 namespace lockwyn {
 
@@ -51,5 +53,21 @@ void ResultPanel::DelayClose(int uiid) {
     if (Jova::JVDirector* director = Jova::JVDirector::SP()) director->StartRoutine(delayClose(uiid));
 }
 
+void ResultPanel::Home() { LevelManager::SP().BackLevelScene(); }
+
+void ResultPanel::Replay() {
+    LevelManager& levels = LevelManager::SP();
+    if (levels.CurLevelVo()) levels.ResetLevel();
+    else levels.BackLevelScene();
+}
+
+void ResultPanel::Next() {
+    LevelManager& levels = LevelManager::SP();
+    const LevelVo* level = levels.CurLevelVo();
+    const bool onward = level && (level->NextID.empty() ? levels.LevelOverAction.Count() > 0
+                                                        : LevelVoCfgMgr::SP().GetConfig(level->NextID) != nullptr);
+    if (onward) levels.NextLevel();
+    else levels.BackLevelScene();
+}
 
 }  // namespace lockwyn

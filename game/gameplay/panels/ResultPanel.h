@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "framework/core/JVEventArgs.h"
 #include "framework/ui/JVUICtrlTemplate.h"
-#include "game/gameplay/panels/PanelLinks.h"
 
 namespace lockwyn {
 
@@ -25,6 +24,14 @@ struct ResultPanel {
     // Posts UIDestory for the panel at the end of this frame, from a routine of the director
     // so that it outlives the panel's view.
     static void DelayClose(int uiid);
+
+    // The level manager's moves. Replay and next need a current level, and next a level to go
+    // on to (the next of the chain in the level table, or a handler for the chain's end);
+    // where that is missing the button leads back to the level select, so that a result panel
+    // never leaves the player in a torn-down level.
+    static void Home();
+    static void Replay();
+    static void Next();
 };
 
 template <class TView>
@@ -44,8 +51,8 @@ protected:
         this->m_userData = Jova::JVEventArg();
     }
 
-    void onClickHome() { decide(&PanelLinks::BackLevelScene); }
-    void onClickReset() { decide(&PanelLinks::ResetLevel); }
+    void onClickHome() { decide(&ResultPanel::Home); }
+    void onClickReset() { decide(&ResultPanel::Replay); }
     // The level manager's step, then the panel goes at the end of the frame. A panel already
     // closing ignores further buttons: one decision per panel.
     void decide(void (*step)()) {

@@ -11,14 +11,15 @@
 #include "game/data/tables/AnswerVoCfgMgr.h"
 #include "game/data/tables/TipVoCfgMgr.h"
 #include "game/flow/registries/LWUIConfig.h"
-#include "game/gameplay/panels/PanelLinks.h"
+#include "game/ads/AdsUtils.h"
+#include "game/flow/LevelManager.h"
 #include "game/gameplay/panels/PanelScaleIn.h"
 
 namespace lockwyn {
 
 namespace {
 
-const LevelVo* currentLevel() { return PanelLinks::CurrentLevel(); }
+const LevelVo* currentLevel() { return LevelManager::SP().CurLevelVo(); }
 
 // Only an open level has a progress record, and only its flags can be set.
 bool hasProgress(const LevelVo& level) { return LWUserDataManager::SP().GetLevelData(level.ID).has_value(); }
@@ -114,10 +115,10 @@ void TipPanelCtrl::updateAnswer(bool isAnswer) {
     setActive(view->showAnswerBtn, isAnswer && pages);
 }
 
-void TipPanelCtrl::onClickGetTip() { PanelLinks::ShowRewardedVideo(Jova::JVEventHandler::Of<&TipPanelCtrl::onTipHandle>(this)); }
+void TipPanelCtrl::onClickGetTip() { AdsUtils::SP().ShowRewardedVideo(Jova::JVEventHandler::Of<&TipPanelCtrl::onTipHandle>(this)); }
 
 void TipPanelCtrl::onClickGetAnswer() {
-    PanelLinks::ShowRewardedVideo(Jova::JVEventHandler::Of<&TipPanelCtrl::onAnswerHandle>(this));
+    AdsUtils::SP().ShowRewardedVideo(Jova::JVEventHandler::Of<&TipPanelCtrl::onAnswerHandle>(this));
 }
 
 void TipPanelCtrl::onTipHandle(std::string_view, const Jova::JVEventArgs& args) {
