@@ -10,6 +10,7 @@
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
+#include "game/flow/InstallLaunch.h"
 #include "game/gameplay/hud/HudInstall.h"
 
 namespace lockwyn {
@@ -26,6 +27,8 @@ void InstallGame() {
     InstallFlow();
     JVChannel::InstallChannels();
     InstallHudPanels();
+    InstallLaunch();
+    // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
