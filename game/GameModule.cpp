@@ -11,6 +11,7 @@
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
 #include "game/flow/InstallLaunch.h"
+#include "game/gameplay/hud/HudInstall.h"
 
 namespace lockwyn {
 
@@ -24,6 +25,7 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     InstallData();
     InstallFlow();
+    InstallHudPanels();
     InstallLaunch();
     JVChannel::InstallChannels();
     // The engine and framework demos still start through the demo launch class.
