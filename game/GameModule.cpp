@@ -7,6 +7,8 @@
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/gameplay/actions/general/GeneralActions.h"
+#include "game/gameplay/levels/LevelBehaviours.h"
 
 namespace lockwyn {
 
@@ -18,6 +20,8 @@ void InstallGame() {
     Jova::InstallUiFramework();
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
+    InstallGeneralActions();
+    InstallLevelBehaviours();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
