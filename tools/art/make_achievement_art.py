@@ -21,7 +21,7 @@ def main():
     bg.vertical_gradient(hex_color("#3b2f5c"), hex_color("#1a1530"))
     for x in range(0, 320, 40):
         bg.fill_rect(x, 0, x + 2, 470, hex_color("#ffffff", 14))
-    bg.fill_round_rect(20, 40, 300, 150, 18, hex_color("#00000055"))
+    bg.fill_round_rect(20, 54, 300, 164, 18, hex_color("#00000055"))
     bg.fill_rect(0, 470, 320, 568, hex_color("#4a3426"))
     bg.fill_rect(0, 464, 320, 472, hex_color("#6e4d37"))
     bg.save_png(os.path.join(ACH, "background.png"))
