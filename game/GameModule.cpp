@@ -6,6 +6,7 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/gameplay/actions/general/GeneralActions.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
@@ -20,6 +21,7 @@ void InstallGame() {
     Jova::InstallUiFramework();
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
+    InstallData();
     InstallGeneralActions();
     InstallLevelBehaviours();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
