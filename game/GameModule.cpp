@@ -6,6 +6,7 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/audio/GameAudio.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/gameplay/actions/general/GeneralActions.h"
@@ -24,6 +25,7 @@ void InstallGame() {
     InstallData();
     InstallGeneralActions();
     InstallLevelBehaviours();
+    InstallGameAudio();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }

@@ -8,6 +8,8 @@
 #include "game/gameplay/actions/general/LWVector2Distance.h"
 #include "game/gameplay/actions/general/OrnChangeSprite.h"
 #include "game/gameplay/actions/general/OrnStringSwitch.h"
+#include "game/gameplay/actions/general/OrnTel.h"
+#include "game/gameplay/actions/general/TEL.h"
 
 namespace lockwyn {
 
@@ -20,6 +22,8 @@ void InstallGeneralActions() {
     actions.Register<LWVector2Distance>("LWVector2Distance");
     actions.Register<OrnStringSwitch>("OrnStringSwitch");
     actions.Register<OrnChangeSprite>("OrnChangeSprite");
+    actions.Register<TEL>("TEL");
+    actions.Register<OrnTel>("OrnTel");
 }
 
 }  // namespace lockwyn
