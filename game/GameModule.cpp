@@ -6,6 +6,7 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/achievements/Achievements.h"
 #include "game/audio/GameAudio.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
@@ -26,6 +27,7 @@ void InstallGame() {
     InstallGeneralActions();
     InstallLevelBehaviours();
     InstallGameAudio();
+    InstallAchievements();
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
