@@ -8,8 +8,10 @@
 #include "framework/ui/UiFramework.h"
 #include "game/achievements/Achievements.h"
 #include "game/audio/GameAudio.h"
+#include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
+#include "game/flow/FlowInstall.h"
 #include "game/gameplay/actions/general/GeneralActions.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 
@@ -24,6 +26,8 @@ void InstallGame() {
     Jova::InstallUiExtras();
     Jova::InstallAudioFramework();
     InstallData();
+    InstallFlow();
+    JVChannel::InstallChannels();
     InstallGeneralActions();
     InstallLevelBehaviours();
     InstallGameAudio();
