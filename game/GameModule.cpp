@@ -12,6 +12,7 @@
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
+#include "game/flow/InstallLaunch.h"
 #include "game/gameplay/actions/general/GeneralActions.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 
@@ -32,6 +33,8 @@ void InstallGame() {
     InstallLevelBehaviours();
     InstallGameAudio();
     InstallAchievements();
+    InstallLaunch();
+    // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
