@@ -1,0 +1,61 @@
+#include "game/flow/LaunchControllers.h"
+
+#include <array>
+
+#include "framework/ui/JVUIMananger.h"
+#include "game/flow/registries/LWUIConfig.h"
+#include "game/flow/registries/OrnUIConfig.h"
+#include "game/flow/registries/UIConfig.h"
+#include "game/gameplay/hud/GameUICtrl.h"
+#include "game/gameplay/panels/AnswerPanelCtrl.h"
+#include "game/gameplay/panels/GameLosePanelCtrl.h"
+#include "game/gameplay/panels/GameWinPanelCtrl.h"
+#include "game/gameplay/panels/TipPanelCtrl.h"
+
+namespace lockwyn {
+
+namespace {
+
+constexpr std::array<int, 10> kOrder = {
+    LWUIConfig::GameUI,       LWUIConfig::BagPanel,  LWUIConfig::GameWinPanel, LWUIConfig::GameLosePanel,
+    LWUIConfig::BagItemPanel, LWUIConfig::TipPanel,  LWUIConfig::SetUpPanel,   LWUIConfig::AnswerPanel,
+    LWUIConfig::GuidePanel,   OrnUIConfig::PickGOPanel,
+};
+
+template <class TCtrl>
+std::unique_ptr<Jova::JVUIBaseCtrl> make(const Jova::JVUIVo& vo) {
+    return std::make_unique<TCtrl>(vo);
+}
+
+}  // namespace
+
+std::span<const int> LaunchControllerOrder() { return kOrder; }
+
+const std::vector<LaunchController>& LaunchControllers() {
+    // Each row joins when its controller's branch lands:
+    //   GameUI        GameUICtrl          (hud)
+    //   BagPanel      BagPanelCtrl        (bag)
+    //   GameWinPanel  GameWinPanelCtrl    (hud)
+    //   GameLosePanel GameLosePanelCtrl   (hud)
+    //   BagItemPanel  BagItemPanelCtrl    (bag)
+    //   TipPanel      TipPanelCtrl        (hud)
+    //   SetUpPanel    SetUpPanelCtrl      (bag)
+    //   AnswerPanel   AnswerPanelCtrl     (hud)
+    //   GuidePanel    GuidePanelCtrl      (bag)
+    //   PickGOPanel   YuanLiangPanelCtrl  (bag)
+    static const std::vector<LaunchController> table = {
+        {LWUIConfig::GameUI, make<GameUICtrl>},
+        {LWUIConfig::GameWinPanel, make<GameWinPanelCtrl>},
+        {LWUIConfig::GameLosePanel, make<GameLosePanelCtrl>},
+        {LWUIConfig::TipPanel, make<TipPanelCtrl>},
+        {LWUIConfig::AnswerPanel, make<AnswerPanelCtrl>},
+    };
+    return table;
+}
+
+void RegisterLaunchControllers(std::span<const LaunchController> table) {
+    for (const LaunchController& entry : table)
+        Jova::JVUIMananger::SP().RegisterUICtrl(entry.id, entry.make(UIConfig::GetJVUIVo(entry.id)));
+}
+
+}  // namespace lockwyn
