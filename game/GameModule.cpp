@@ -9,6 +9,9 @@
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/InstallLaunch.h"
+#include "game/gameplay/actions/ItemAndStateActions.h"
+#include "game/gameplay/bag/BagInstall.h"
+#include "game/gameplay/panels/PanelsInstall.h"
 
 namespace lockwyn {
 
@@ -22,6 +25,9 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     InstallData();
     InstallLaunch();
+    InstallBag();
+    InstallPanels();
+    InstallItemAndStateActions();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();

@@ -3,6 +3,11 @@
 #include <array>
 
 #include "framework/ui/JVUIMananger.h"
+#include "game/gameplay/bag/BagPanelCtrl.h"
+#include "game/gameplay/panels/BagItemPanelCtrl.h"
+#include "game/gameplay/panels/GuidePanelCtrl.h"
+#include "game/gameplay/panels/SetUpPanelCtrl.h"
+#include "game/gameplay/panels/YuanLiangPanelCtrl.h"
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/flow/registries/OrnUIConfig.h"
 #include "game/flow/registries/UIConfig.h"
@@ -16,6 +21,11 @@ constexpr std::array<int, 10> kOrder = {
     LWUIConfig::BagItemPanel, LWUIConfig::TipPanel,  LWUIConfig::SetUpPanel,   LWUIConfig::AnswerPanel,
     LWUIConfig::GuidePanel,   OrnUIConfig::PickGOPanel,
 };
+
+template <class TCtrl>
+std::unique_ptr<Jova::JVUIBaseCtrl> make(const Jova::JVUIVo& vo) {
+    return std::make_unique<TCtrl>(vo);
+}
 
 }  // namespace
 
@@ -33,7 +43,13 @@ const std::vector<LaunchController>& LaunchControllers() {
     //   AnswerPanel   AnswerPanelCtrl     (hud)
     //   GuidePanel    GuidePanelCtrl      (bag)
     //   PickGOPanel   YuanLiangPanelCtrl  (bag)
-    static const std::vector<LaunchController> table = {};
+    static const std::vector<LaunchController> table = {
+        {LWUIConfig::BagPanel, make<BagPanelCtrl>},
+        {LWUIConfig::BagItemPanel, make<BagItemPanelCtrl>},
+        {LWUIConfig::SetUpPanel, make<SetUpPanelCtrl>},
+        {LWUIConfig::GuidePanel, make<GuidePanelCtrl>},
+        {OrnUIConfig::PickGOPanel, make<YuanLiangPanelCtrl>},
+    };
     return table;
 }
 
