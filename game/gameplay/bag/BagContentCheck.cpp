@@ -76,7 +76,7 @@ public:
     // A graph asset on its own: its constants (variables get their values per object).
     void checkGraphAsset(const std::string& path) {
         const engine::fsm::GraphLoadResult& loaded = engine::fsm::LoadGraph(path);
-        if (loaded.graph) checkGraph(*loaded.graph, nullptr, {}, {});
+        if (loaded.graph) checkGraph(*loaded.graph, true, nullptr, {}, {});
     }
 
     // Every FSM component in a scene or template file.
@@ -104,16 +104,17 @@ private:
             if (auto graph = engine::fsm::ParseGraph(c["inline"], ctx)) {
                 graph->file = file;
                 graph->basePath = pointer(at, "inline");
-                checkGraph(*graph, &values, file, pointer(at, "variables"));
+                checkGraph(*graph, true, &values, file, pointer(at, "variables"));
             }
         } else if (c.value("graph", Json()).is_string()) {
             const engine::fsm::GraphLoadResult& loaded = engine::fsm::LoadGraph(c["graph"].get<std::string>());
-            if (loaded.graph) checkGraph(*loaded.graph, &values, file, pointer(at, "variables"));
+            // Its constants are the graph asset's, checked once with it.
+            if (loaded.graph) checkGraph(*loaded.graph, false, &values, file, pointer(at, "variables"));
         }
     }
 
     // `values`: the component's values for the graph's variables (null for a graph asset alone).
-    void checkGraph(const engine::fsm::GraphDef& graph, const Json* values, const std::string& valuesFile,
+    void checkGraph(const engine::fsm::GraphDef& graph, bool constants, const Json* values, const std::string& valuesFile,
                     const std::string& valuesAt) {
         for (const engine::fsm::StateDef& state : graph.states)
             for (const engine::fsm::ActionDef& action : state.actions)
@@ -122,7 +123,7 @@ private:
                     const Json& v = action.params[p.param];
                     const std::string where = graph.basePath + action.location + "/" + p.param;
                     if (!v.is_object()) {
-                        checkItem(v, graph.file, where, std::string(p.action) + "." + p.param);
+                        if (constants) checkItem(v, graph.file, where, std::string(p.action) + "." + p.param);
                         continue;
                     }
                     if (!values || !v.value("var", Json()).is_string()) continue;

@@ -173,6 +173,7 @@ TEST_F(ItemActionsTest, OverlappingTriggerTargetsPlayTheEnterAnimationOnceAndThe
     trigger.OnTriggerExit2D(mirror);
     EXPECT_EQ(state(), "dim");
     EXPECT_EQ(trigger.Count(), 0);
+    EXPECT_FALSE(trigger.IsRaycastValid());  // drops look through the entry's collider
 }
 
 }  // namespace
