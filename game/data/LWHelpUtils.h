@@ -8,6 +8,10 @@
 #include "engine/object/Object.h"
 #include "engine/object/RectTransform.h"
 
+namespace engine::fsm {
+class FsmComponent;
+}  // namespace engine::fsm
+
 namespace lockwyn {
 
 class LWHelpUtils {
@@ -24,6 +28,8 @@ public:
     static std::string SystemLanguage();
     // The mapping itself, from a device code such as "zh-hant-tw", "ja_JP" or "fr".
     static std::string LanguageCodeFor(std::string_view deviceLanguage);
+    // Switches a started FSM to the state now; one not started yet begins there (game/flow).
+    static void ChangeFSMState(engine::fsm::FsmComponent* fsm, const std::string& stateName);
 };
 
 }  // namespace lockwyn

@@ -1,0 +1,10 @@
+#include "game/flow/LWStageTransitionDefault.h"
+
+namespace lockwyn {
+
+bool LWStageTransitionDefault::transformLogic() {
+    updateCamera();
+    return true;
+}
+
+}  // namespace lockwyn
