@@ -77,9 +77,9 @@ protected:
     std::vector<std::string> ads;     // what the ads facade was asked
     std::vector<std::string> dialogs; // the messages of the dialogs shown
 
-private:
     static void post(const std::string& tag, const Jova::JVEventArgs& args);
 
+private:
     std::unique_ptr<lockwyn_test::TempFolder> m_SaveDir;
 };
 
