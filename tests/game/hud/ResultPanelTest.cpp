@@ -14,6 +14,7 @@
 #include "game/flow/registries/LWEvent.h"
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/gameplay/hud/GameUICtrl.h"
+#include "game/gameplay/panels/AnswerPanelCtrl.h"
 #include "game/gameplay/panels/GameLosePanelCtrl.h"
 #include "game/gameplay/panels/GameWinPanelCtrl.h"
 #include "game/gameplay/panels/TipPanelCtrl.h"
@@ -126,6 +127,19 @@ TEST_F(ResultPanelTest, TheLosePanelHostsTheTipPanelAndGetsItsRectAdBackWhenItCl
     tip->CloseView();
     EXPECT_FALSE(tip->gameObject().activeSelf());
     EXPECT_EQ(ads, (std::vector<std::string>{"hide rect", rect}));
+
+    // The answer opened from there covers the lose panel as well: closing it brings the ad back.
+    lose->TipBtn.Get()->onClick().Invoke();
+    Click(tip->getTipBtn);
+    VideoEnds(true);
+    Click(tip->getAnswerBtn);
+    VideoEnds(true);
+    auto* answer = Ctrl<lockwyn::AnswerPanelCtrl>(LWUIConfig::AnswerPanel)->View();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->transform().parent(), &lose->transform());
+    EXPECT_EQ(ads.back(), "video");
+    answer->CloseView();
+    EXPECT_EQ(ads.back(), rect);
 
     // Home: the level select, and the panel (with the tip panel in it) gone at the frame's end.
     ads.clear();
