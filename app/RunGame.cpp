@@ -11,6 +11,7 @@
 #include "engine/fsm/Trace.h"
 #include "engine/platform/Platform.h"
 #include "game/GameModule.h"
+#include "game/ads/LWPluginSDKUtil.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void ApplyCommonOptions(const RunOptions& options) {
     if (!options.lang.empty()) engine::Platform::SetSystemLanguage(options.lang);
     engine::InstallEngineSystems(options.assets);
     lockwyn::InstallGame();
+    if (!options.channel.empty()) lockwyn::LWPluginSDKUtil::SetDesktopChannel(options.channel);
 }
 
 int RunGame(const RunOptions& options) {

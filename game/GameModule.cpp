@@ -14,6 +14,7 @@
 #include "game/flow/FlowInstall.h"
 #include "game/flow/InstallLaunch.h"
 #include "game/gameplay/actions/general/GeneralActions.h"
+#include "game/gameplay/hud/HudInstall.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 
 namespace lockwyn {
@@ -28,18 +29,19 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     InstallData();
     InstallFlow();
-    JVChannel::InstallChannels();
+    InstallHudPanels();
     InstallGeneralActions();
     InstallLevelBehaviours();
     InstallGameAudio();
     InstallAchievements();
     InstallLaunch();
+    JVChannel::InstallChannels();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
 
-std::string FirstScene() { return "Demo"; }
+std::string FirstScene() { return "Welcome"; }
 
 
 }  // namespace lockwyn

@@ -6,6 +6,11 @@
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/flow/registries/OrnUIConfig.h"
 #include "game/flow/registries/UIConfig.h"
+#include "game/gameplay/hud/GameUICtrl.h"
+#include "game/gameplay/panels/AnswerPanelCtrl.h"
+#include "game/gameplay/panels/GameLosePanelCtrl.h"
+#include "game/gameplay/panels/GameWinPanelCtrl.h"
+#include "game/gameplay/panels/TipPanelCtrl.h"
 
 namespace lockwyn {
 
@@ -16,6 +21,11 @@ constexpr std::array<int, 10> kOrder = {
     LWUIConfig::BagItemPanel, LWUIConfig::TipPanel,  LWUIConfig::SetUpPanel,   LWUIConfig::AnswerPanel,
     LWUIConfig::GuidePanel,   OrnUIConfig::PickGOPanel,
 };
+
+template <class TCtrl>
+std::unique_ptr<Jova::JVUIBaseCtrl> make(const Jova::JVUIVo& vo) {
+    return std::make_unique<TCtrl>(vo);
+}
 
 }  // namespace
 
@@ -33,7 +43,13 @@ const std::vector<LaunchController>& LaunchControllers() {
     //   AnswerPanel   AnswerPanelCtrl     (hud)
     //   GuidePanel    GuidePanelCtrl      (bag)
     //   PickGOPanel   YuanLiangPanelCtrl  (bag)
-    static const std::vector<LaunchController> table = {};
+    static const std::vector<LaunchController> table = {
+        {LWUIConfig::GameUI, make<GameUICtrl>},
+        {LWUIConfig::GameWinPanel, make<GameWinPanelCtrl>},
+        {LWUIConfig::GameLosePanel, make<GameLosePanelCtrl>},
+        {LWUIConfig::TipPanel, make<TipPanelCtrl>},
+        {LWUIConfig::AnswerPanel, make<AnswerPanelCtrl>},
+    };
     return table;
 }
 

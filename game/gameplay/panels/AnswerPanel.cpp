@@ -1,0 +1,15 @@
+#include "game/gameplay/panels/AnswerPanel.h"
+
+namespace lockwyn {
+
+void AnswerPanel::describe(engine::TypeBuilder<AnswerPanel>& b) {
+    b.Name("AnswerPanel");
+    b.Base<HudChildView>();
+    b.Field("Box", &AnswerPanel::Box);
+    b.Field("TipImg", &AnswerPanel::TipImg);
+    b.Field("TipText", &AnswerPanel::TipText);
+    b.Field("NextBtn", &AnswerPanel::NextBtn);
+    b.Field("PreBtn", &AnswerPanel::PreBtn);
+}
+
+}  // namespace lockwyn
