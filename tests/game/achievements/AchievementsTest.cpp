@@ -243,14 +243,25 @@ TEST_F(AchievementsTest, TheSceneCountsAndDropsInTurnUnderParentsBackAndForth) {
     EXPECT_EQ(Physics2D::gravity().y, -9.8f) << "a device held upright";
 }
 
-TEST_F(AchievementsTest, GravityFollowsTheAccelerationReadingEachFrame) {
-    GameObject::Create("Scene").AddComponent<AchievementScene>();
+TEST_F(AchievementsTest, GravityFollowsTheAccelerationReadingEachFrameUntilTheSceneEnds) {
+    Physics2D::SetGravity({0, -9.81f});
+    GameObject& scene = GameObject::Create("Scene");
+    scene.AddComponent<AchievementScene>();
     Input::Push({InputEvent::Kind::Acceleration, 0, {}, {0.5f, -1, 0}});
     Input::BeginFrame(1.0f / 60);
     Frame();
     EXPECT_FLOAT_EQ(Physics2D::gravity().x, 4.9f);
     EXPECT_FLOAT_EQ(Physics2D::gravity().y, -9.8f);
+    Input::Push({InputEvent::Kind::KeyDown, static_cast<int>(KeyCode::Left), {}, {}});
+    Input::BeginFrame(1.0f / 60);
+    Frame();
+    EXPECT_FLOAT_EQ(Physics2D::gravity().x, -9.8f) << "an arrow key tilts a desktop";
+    EXPECT_FLOAT_EQ(Physics2D::gravity().y, 0);
     Input::Reset();
+    Destroy(&scene);
+    Frame();
+    EXPECT_FLOAT_EQ(Physics2D::gravity().y, -9.81f) << "given back when the scene ends";
+    EXPECT_FLOAT_EQ(Physics2D::gravity().x, 0);
 }
 
 TEST_F(AchievementsTest, TheCardSlidesInWithThePendingPictureOrStaysWhereItWas) {
