@@ -45,8 +45,8 @@ int ShowSave(const fs::path& folder, std::string_view key, std::ostream& out, st
             err << "save: " << shown.string() << " holds an empty text\n";
             return 0;
         }
-        if (engine::FindTooDeepNesting(*text) != std::string_view::npos) {
-            err << "save: " << path.string() << ": deciphered, but nested too deeply to be read as JSON\n";
+        if (engine::FindTooDeepNesting(text) != std::string_view::npos) {
+            err << "save: " << shown.string() << ": deciphered, but nested too deeply to be read as JSON\n";
             return 1;
         }
         try {
