@@ -27,8 +27,9 @@ if(MODE STREQUAL "package")
   step("${CMAKE_COMMAND}" --install "${MAIN_BUILD}" --prefix "${prefix}")
   list(APPEND args "-DCMAKE_PREFIX_PATH=${prefix}")
 else()
-  # Only the layers are built, without optimisation or debug info, to keep the test short.
-  list(APPEND args -DLOCKWYN_SOURCE=${SOURCE} -DCMAKE_BUILD_TYPE= "-DLOCKWYN_SANITIZE=${SANITIZE}"
+  # Only the layers are built, without optimisation, debug info or sanitizers, to keep the test
+  # short: the package build is the one that checks the sanitizer flags reach a consumer.
+  list(APPEND args -DLOCKWYN_SOURCE=${SOURCE} -DCMAKE_BUILD_TYPE= -DLOCKWYN_SANITIZE=OFF
        "-DLOCKWYN_WERROR=${WERROR}")
 endif()
 step("${CMAKE_COMMAND}" ${args})
