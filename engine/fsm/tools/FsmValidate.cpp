@@ -153,6 +153,11 @@ std::vector<ContentError> ValidateGraphAsset(const std::string& resourcePath) {
     return ValidateGraphText(asset.text, asset.file);
 }
 
+// The file an FSM was read from, else its object (made by code).
+std::string SourceOf(const FsmComponent& fsm) {
+    return fsm.sourceFile().empty() ? fsm.gameObject().Path() : fsm.sourceFile();
+}
+
 std::shared_ptr<const GraphDef> GraphOf(const FsmComponent& fsm, std::vector<ContentError>& out) {
     if (fsm.graph()) return std::shared_ptr<const GraphDef>(std::shared_ptr<const GraphDef>{}, fsm.graph());
     if (!fsm.inlineGraph().empty()) {
@@ -166,15 +171,18 @@ std::shared_ptr<const GraphDef> GraphOf(const FsmComponent& fsm, std::vector<Con
         std::string why;
         if (!LoadGraphText(fsm.graphPath(), asset, why)) {
             const LocatedString& at = fsm.graphField();
-            out.push_back({at.file.empty() ? fsm.gameObject().Path() : at.file, at.path,
-                           "FSM graph \"" + fsm.graphPath() + "\" not found: " + why});
+            const bool located = !at.file.empty();
+            out.push_back({located ? at.file : SourceOf(fsm), located ? at.path : fsm.sourcePath(),
+                           "FSM \"" + fsm.fsmName() + "\" on " + fsm.gameObject().Path() + ": FSM graph \"" +
+                               fsm.graphPath() + "\" not found: " + why});
             return nullptr;
         }
         GraphLoadResult r = ParseGraphText(asset.text, asset.file, true, fsm.graphPath());
         out.insert(out.end(), r.errors.begin(), r.errors.end());
         return r.graph;
     }
-    out.push_back({fsm.gameObject().Path(), {}, "FSM \"" + fsm.fsmName() + "\" has no graph (set \"graph\" or \"inline\")"});
+    out.push_back({SourceOf(fsm), fsm.sourcePath(),
+                   "FSM \"" + fsm.fsmName() + "\" on " + fsm.gameObject().Path() + " has no graph (set \"graph\" or \"inline\")"});
     return nullptr;
 }
 
