@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentErrors.h"
 #include "engine/fsm/ActionRegistry.h"
@@ -223,6 +224,15 @@ std::vector<ContentError> ValidateTree(const Transform& holder) {
 
 bool IsGraphJson(const Json& j) { return j.is_object() && j.contains("states"); }
 
+// Animator controllers have "states" too: a file is taken for one by its name
+// (".controller.json") or because the content loaded it as one (an Animator's m_Controller).
+bool IsAnimatorController(const std::filesystem::path& file, const std::string& resourcePath) {
+    const std::string name = file.filename().string();
+    const std::string suffix = ".controller.json";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+    return Resources::WasLoadedAs<AnimatorController>(resourcePath);
+}
+
 std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
@@ -239,6 +249,7 @@ std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
         if (j.is_discarded() || !IsGraphJson(j)) continue;
         fs::path rel = fs::relative(it->path(), resourcesDir, ec);
         rel.replace_extension();
+        if (IsAnimatorController(it->path(), rel.generic_string())) continue;
         out.push_back(rel.generic_string());
     }
     std::sort(out.begin(), out.end());
@@ -253,10 +264,6 @@ void CheckFsmContent(const std::string& assetsDir, ContentReport& report) {
     };
     GlobalVariables::Reset();
     GlobalVariables::EnsureLoaded();
-    for (const std::string& path : FindGraphAssets(assetsDir + "/Resources")) {
-        add(ValidateGraphAsset(path));
-        ++report.filesChecked;
-    }
     // Scenes are built again here, quietly (the scene check reports their own errors), under a
     // switched-off holder whose children stand for the scene's roots.
     GameObject& holder = GameObject::Create("fsm check");
@@ -283,6 +290,12 @@ void CheckFsmContent(const std::string& assetsDir, ContentReport& report) {
         while (holder.transform().childCount() > 0) DestroyImmediate(&holder.transform().GetChild(0)->gameObject());
     }
     DestroyImmediate(holderRef.Get());
+    // After the scenes (and the resource check's templates) have loaded what they use as
+    // animator controllers, which are no graphs.
+    for (const std::string& path : FindGraphAssets(assetsDir + "/Resources")) {
+        add(ValidateGraphAsset(path));
+        ++report.filesChecked;
+    }
 }
 
 void RegisterFsmContentCheck() { ContentCheck::Register("fsm", CheckFsmContent); }
