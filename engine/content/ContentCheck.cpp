@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "engine/content/ContentErrors.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextMesh.h"
 #include "engine/resource/DataAsset.h"
 #include "engine/resource/JsonFile.h"
 #include "engine/resource/ObjectTemplate.h"
@@ -11,6 +14,7 @@
 #include "engine/resource/SpriteAtlas.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/TemplateInstantiate.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -33,6 +37,43 @@ struct Staging {
     ~Staging() { DestroyImmediate(object.Get()); }
     Transform* transform() const { return &object->transform(); }
 };
+
+// The fonts the built content draws with: name -> the first file and object that uses it.
+struct FontUse {
+    std::string file, object;
+};
+std::map<std::string, FontUse>& FontUses() {
+    static std::map<std::string, FontUse> uses;
+    return uses;
+}
+
+void NoteFonts(const Transform& under, const std::string& file) {
+    std::vector<const Transform*> open{&under};
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        GameObject& go = t->gameObject();
+        for (Text* text : go.GetComponents<Text>()) FontUses().emplace(text->font(), FontUse{file, go.Path()});
+        for (TextMesh* mesh : go.GetComponents<TextMesh>()) FontUses().emplace(mesh->font(), FontUse{file, go.Path()});
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
+}
+
+// What drawing the content's texts would report: a missing or damaged font (the default one
+// included, which every text without a font of its own uses).
+void CheckFonts(const std::string& assetsDir, ContentReport& report) {
+    Font::SetFontFolder((fs::path(assetsDir) / "Resources" / "Fonts").string());
+    FontUses().emplace("default", FontUse{});
+    for (const auto& [name, use] : FontUses()) {
+        ++report.filesChecked;
+        std::string problem = Font::Problem(name.empty() ? std::string("default") : name);
+        if (problem.empty()) continue;
+        std::string user = use.object.empty() ? std::string("text without a font of its own") : use.object;
+        ReportContentError(use.file.empty() ? Resources::ResourcesFolder() + "/Fonts" : use.file, "",
+                           "font \"" + name + "\" (used by " + user + "): " + problem);
+    }
+    FontUses().clear();
+}
 
 enum class JsonKind { Unknown, Invalid, DataAsset, Atlas, Template };
 
@@ -87,7 +128,9 @@ void CheckResources(const std::string&, ContentReport& report) {
             case JsonKind::Atlas: ++report.filesChecked; Resources::Load<SpriteAtlas>(path); break;
             case JsonKind::Template:
                 ++report.filesChecked;
-                if (auto tpl = Resources::Load<ObjectTemplate>(path)) Instantiate(*tpl, staging.transform());
+                if (auto tpl = Resources::Load<ObjectTemplate>(path)) {
+                    if (GameObject* copy = Instantiate(*tpl, staging.transform())) NoteFonts(copy->transform(), file);
+                }
                 break;
             case JsonKind::Unknown: break;
         }
@@ -99,13 +142,15 @@ void CheckScenes(const std::string&, ContentReport& report) {
     for (const std::string& name : SceneLoader::SceneNames()) {
         ++report.filesChecked;
         SceneLoader::BuildFile(SceneLoader::SceneFile(name), staging.transform(), false);
+        NoteFonts(*staging.transform(), SceneLoader::SceneFile(name));
+        while (staging.transform()->childCount() > 0) DestroyImmediate(&staging.transform()->GetChild(0)->gameObject());
     }
 }
 
 }  // namespace
 
 std::vector<ContentCheck::Entry>& ContentCheck::Entries() {
-    static std::vector<Entry> entries = {{"resources", CheckResources}, {"scenes", CheckScenes}};
+    static std::vector<Entry> entries = {{"resources", CheckResources}, {"scenes", CheckScenes}, {"fonts", CheckFonts}};
     return entries;
 }
 

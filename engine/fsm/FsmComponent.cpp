@@ -102,13 +102,25 @@ std::shared_ptr<const GraphDef> FsmComponent::ResolveGraph() {
         Keep(ctx);
         return ctx.ok() ? g : nullptr;
     }
+    // Messages about this FSM name where it is written (file and JSON path) and its object.
+    auto here = [this](const LocatedString* field) {
+        if (field && !field->file.empty()) return QuietAt(field->file, field->path);
+        return QuietAt(m_SourceFile.empty() ? gameObject().Path() : m_SourceFile, m_SourcePath);
+    };
     if (!m_GraphPath.value.empty()) {
         const GraphLoadResult& r = LoadGraph(m_GraphPath.value);  // reported when first loaded
         m_Errors = r.errors;
+        if (!r.graph && r.missing) {
+            // The graph's own report names only the resource; each FSM using it says where.
+            JsonReadContext ctx = here(&m_GraphPath);
+            ctx.Error("FSM \"" + fsmName() + "\" on " + gameObject().Path() + " names the graph \"" + m_GraphPath.value +
+                      "\", which does not exist");
+            Keep(ctx);
+        }
         return r.graph;
     }
-    JsonReadContext ctx = QuietAt(gameObject().Path(), {});
-    ctx.Error("FSM \"" + fsmName() + "\" has no graph (set \"graph\" or \"inline\")");
+    JsonReadContext ctx = here(nullptr);
+    ctx.Error("FSM \"" + fsmName() + "\" on " + gameObject().Path() + " has no graph (set \"graph\" or \"inline\")");
     Keep(ctx);
     return nullptr;
 }

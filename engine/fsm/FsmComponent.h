@@ -48,6 +48,12 @@ public:
     const RawJson& inlineGraph() const { return m_Inline; }
     const RawJson& variableValues() const { return m_VariableValues; }
     const LocatedString& graphField() const { return m_GraphPath; }
+    void SetSourceLocation(const std::string& file, const std::string& path) override {
+        m_SourceFile = file;
+        m_SourcePath = path;
+    }
+    const std::string& sourceFile() const { return m_SourceFile; }
+    const std::string& sourcePath() const { return m_SourcePath; }
     const LocatedString& startStateField() const { return m_StartStateField; }
 
     // Builds the FSM from its graph if not done yet; false when that failed (FSM inactive).
@@ -145,6 +151,7 @@ private:
     // Set up.
     std::string m_Name;
     LocatedString m_GraphPath;
+    std::string m_SourceFile, m_SourcePath;  // the component's entry, when read from a file
     RawJson m_Inline;
     RawJson m_VariableValues;
     LocatedString m_StartStateField;

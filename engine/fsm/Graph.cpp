@@ -217,6 +217,7 @@ const GraphLoadResult& LoadGraph(const std::string& resourcePath) {
     GraphLoadResult r;
     if (!LoadGraphText(resourcePath, asset, why)) {
         r.file = resourcePath;
+        r.missing = true;
         r.errors.push_back({resourcePath, {}, "FSM graph \"" + resourcePath + "\" not found: " + why});
     } else {
         r = ParseGraphText(asset.text, asset.file, true, resourcePath);

@@ -59,6 +59,7 @@ std::shared_ptr<GraphDef> ParseGraph(const Json& j, JsonReadContext& ctx);
 
 struct GraphLoadResult {
     std::shared_ptr<const GraphDef> graph;  // null on failure
+    bool missing = false;                   // no such resource (rather than a damaged one)
     std::string file;
     std::vector<ContentError> errors;
 };

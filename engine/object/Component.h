@@ -31,6 +31,13 @@ public:
     // The type name this component was registered under (empty when never registered).
     virtual const char* TypeName() const { return ""; }
 
+    // Where the component's entry was read (a scene or template file and the entry's JSON
+    // path), told by the loader before its fields are set, for content errors found later.
+    virtual void SetSourceLocation(const std::string& file, const std::string& path) {
+        (void)file;
+        (void)path;
+    }
+
 protected:
     Component() = default;
     virtual void Awake() {}

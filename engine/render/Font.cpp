@@ -208,6 +208,29 @@ void Font::ClearAll() {
     r.brokenFiles.clear();
 }
 
+std::string Font::Problem(const std::string& name) {
+    std::vector<std::string> tried = name == "default" ? LatinCandidates() : NamedCandidates(name);
+    std::string primary = FirstExisting(tried);
+    std::string cjk = FirstExisting(CjkCandidates());
+    if (name == "default" && primary.empty()) primary = cjk;
+    if (primary.empty()) return "font \"" + name + "\": no such file (looked for " + Joined(tried) + ")";
+    if (!EnsureTtf()) return std::string("fonts can't be drawn: ") + TtfLibrary::Error();
+    for (const std::string& path : {primary, cjk}) {
+        if (path.empty()) continue;
+        std::string error;
+        const FontFile* file = LoadFile(path, error);
+        TTF_Font* f = nullptr;
+        if (file) {
+            SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
+            f = rw ? Ttf().OpenFontRW(rw, 1, 16) : nullptr;
+            if (!f) error = SDL_GetError();
+        }
+        if (!f) return "font file " + path + ": " + error;
+        Ttf().CloseFont(f);
+    }
+    return {};
+}
+
 std::shared_ptr<Font> Font::Get(const std::string& name) {
     Registry& r = Reg();
     if (auto it = r.fonts.find(name); it != r.fonts.end()) return it->second;

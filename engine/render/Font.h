@@ -20,6 +20,9 @@ public:
     // The named font, or null when none of its files can be opened (reported once per name,
     // with the paths tried or the file and the reason).
     static std::shared_ptr<Font> Get(const std::string& name);
+    // What drawing with the font would report (no such file, a damaged file), without
+    // logging it or keeping anything open; empty when the font is usable. For the check.
+    static std::string Problem(const std::string& name);
     // Where project fonts are looked for first (RenderSystem sets assets/Resources/Fonts).
     static void SetFontFolder(std::string folder);
     // Closes every open face and forgets every font (tests; shutdown).

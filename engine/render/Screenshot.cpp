@@ -21,31 +21,34 @@ std::string Screenshot::Save(SDL_Renderer* renderer, const std::string& path) {
     if (!renderer) return fail("no renderer");
     if (path.empty()) return "screenshot: no file name";
 
-    int lw = 0, lh = 0, w = 0, h = 0;
-    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
-    if (lw > 0 && lh > 0) {
-        // A window scaled to the desktop: read the drawn viewport at the window's pixels...
-        SDL_Rect vp;
-        float sx = 1, sy = 1;
-        SDL_RenderGetViewport(renderer, &vp);
-        SDL_RenderGetScale(renderer, &sx, &sy);
-        w = int(std::floor(double(vp.w) * sx));
-        h = int(std::floor(double(vp.h) * sy));
-    } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
-        return fail(SDL_GetError());
-    }
+    // The buffer has the renderer's real output size and the read names that whole rectangle:
+    // SDL clips the read to the viewport inside it, so it can never write past the buffer
+    // (sizes worked out from the logical viewport and scale may round a pixel smaller).
+    int w = 0, h = 0, lw = 0, lh = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return fail(SDL_GetError());
     if (w <= 0 || h <= 0) return fail("nothing drawn yet");
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return fail(SDL_GetError());
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+    SDL_FillRect(shot, nullptr, 0);
+    const SDL_Rect whole{0, 0, w, h};
+    if (SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
         std::string why = SDL_GetError();
         SDL_FreeSurface(shot);
         return fail(why);
     }
+    SDL_RenderGetLogicalSize(renderer, &lw, &lh);
     if (lw > 0 && lh > 0 && (w != lw || h != lh)) {
-        // ...and bring the picture to the screen's own size, as the headless one has it.
+        // A window scaled to the desktop: the drawn viewport, in output pixels, brought to the
+        // screen's own size, as the headless one has it.
+        SDL_Rect vp;
+        float sx = 1, sy = 1;
+        SDL_RenderGetViewport(renderer, &vp);
+        SDL_RenderGetScale(renderer, &sx, &sy);
+        SDL_Rect drawn{int(std::lround(double(vp.x) * sx)), int(std::lround(double(vp.y) * sy)),
+                       int(std::lround(double(vp.w) * sx)), int(std::lround(double(vp.h) * sy))};
+        if (!SDL_IntersectRect(&drawn, &whole, &drawn)) drawn = whole;
         SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, lw, lh, 24, SDL_PIXELFORMAT_RGB24);
-        if (!sized || SDL_BlitScaled(shot, nullptr, sized, nullptr) != 0) {
+        if (!sized || SDL_BlitScaled(shot, &drawn, sized, nullptr) != 0) {
             std::string why = SDL_GetError();
             SDL_FreeSurface(shot);
             SDL_FreeSurface(sized);

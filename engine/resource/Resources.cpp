@@ -80,6 +80,11 @@ std::string Resources::FindFile(std::type_index type, const std::string& path) {
     return {};
 }
 
+bool Resources::WasLoadedAs(std::type_index type, const std::string& path) {
+    std::string clean;
+    return NormalizePath(path, clean) && State().cache.count({type, clean}) > 0;
+}
+
 std::string Resources::PathOf(const void* resource) {
     auto& paths = State().paths;
     auto it = paths.find(resource);

@@ -37,6 +37,14 @@ public:
     }
     static std::string FindFile(std::type_index type, const std::string& path);
 
+    // True when `path` has been loaded as a T since the cache was last cleared (damaged or not):
+    // tools tell formats apart by what the content uses a file as.
+    template <class T>
+    static bool WasLoadedAs(const std::string& path) {
+        return WasLoadedAs(std::type_index(typeid(T)), path);
+    }
+    static bool WasLoadedAs(std::type_index type, const std::string& path);
+
     // The resource path a loaded resource was loaded from (empty when unknown).
     static std::string PathOf(const void* resource);
 

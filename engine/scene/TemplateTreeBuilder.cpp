@@ -283,6 +283,7 @@ void TemplateTreeBuilder::AddComponents(const Json& list, GameObject& go) {
             continue;
         }
         Component& c = go.AdoptComponent(entry->create());
+        c.SetSourceLocation(m_Ctx.file(), m_Ctx.Path());
         ReadComponentFields(item, c, entry->self ? entry->self(c) : &c, entry->info, typeName, true);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/ContentErrors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -9,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/DataAsset.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/JVDirectorGo.h"
 #include "framework/core/JVErrors.h"
@@ -41,7 +44,36 @@ JVDirectorParts& JVDirector::Parts() {
     return parts;
 }
 
-void JVDirector::RegisterRunOnLoad() { engine::Engine::AddRunOnLoad(&JVDirector::Initialize); }
+void JVDirector::RegisterRunOnLoad() {
+    engine::Engine::AddRunOnLoad(&JVDirector::Initialize);
+    // `lockwyn check` reports what the start would stop on.
+    engine::ContentCheck::Register("director", [](const std::string&, engine::ContentReport& report) {
+        ++report.filesChecked;
+        for (const engine::ContentError& e : CheckStartUp()) engine::ReportContentError(e);
+    });
+}
+
+std::vector<engine::ContentError> JVDirector::CheckStartUp() {
+    JVEngineConfig::RegisterType();
+    const std::string& name = JVEngineConfig::JVEngineConfigFileName;
+    engine::ResourceStatus status = engine::ResourceStatus::Missing;
+    engine::Resources::Load<engine::DataAsset>(name, &status);
+    auto config = engine::Resources::LoadDataAsset<JVEngineConfig>(name);
+    const std::string file = engine::Resources::FindFile<engine::DataAsset>(name);
+    if (!config) {
+        // A damaged file has reported its own errors; a missing one reports nothing by itself.
+        if (status == engine::ResourceStatus::Missing)
+            return {{engine::Resources::ResourcesFolder() + "/" + name + ".json", "",
+                     std::string("no engine configuration asset \"") + name + "\": the start stops with \"" +
+                         kNoEngineConfig + "\""}};
+        return {{file, "", std::string("the engine configuration can't be used: the start stops with \"") + kNoEngineConfig + "\""}};
+    }
+    if (!JVLaunchRegistry::Has(config->AssemblyName(), config->LaunchClassName()))
+        return {{file, "/m_LaunchClassName",
+                 "no launch class \"" + config->LaunchClassName() + "\" in \"" + config->AssemblyName() +
+                     "\" is registered: the start stops with \"" + kNoLaunchClass + "\""}};
+    return {};
+}
 
 void JVDirector::Initialize() {
     if (s_SP) {

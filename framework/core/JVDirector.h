@@ -11,9 +11,11 @@
 // object that survives scene loads; routines started here run there.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/object/Object.h"
+#include "engine/reflect/JsonReadContext.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/JVDelegate.h"
@@ -55,8 +57,12 @@ public:
     // The one director; null before Initialize.
     static JVDirector* SP() { return s_SP; }
 
-    // Makes Initialize run once, by the engine, before the first scene loads.
+    // Makes Initialize run once, by the engine, before the first scene loads; and registers
+    // the content check of what the start needs (CheckStartUp).
     static void RegisterRunOnLoad();
+    // What Initialize would stop on, as content errors: a missing or unusable engine
+    // configuration asset, a launch class nobody registered.
+    static std::vector<engine::ContentError> CheckStartUp();
     // Creates the director and starts it. A missing engine-configuration asset or launch class
     // is reported as an error; what was made until then stays.
     static void Initialize();

@@ -16,6 +16,11 @@ void JVLaunchRegistry::Unregister(const std::string& assemblyName, const std::st
     factories().erase({assemblyName, className});
 }
 
+bool JVLaunchRegistry::Has(const std::string& assemblyName, const std::string& className) {
+    auto it = factories().find({assemblyName, className});
+    return it != factories().end() && it->second;
+}
+
 std::unique_ptr<JVLaunchApp> JVLaunchRegistry::Create(const std::string& assemblyName, const std::string& className) {
     auto it = factories().find({assemblyName, className});
     if (it == factories().end() || !it->second) return nullptr;

@@ -25,6 +25,7 @@ public:
     }
     static void Unregister(const std::string& assemblyName, const std::string& className);
 
+    static bool Has(const std::string& assemblyName, const std::string& className);
     // A new instance, or null when nothing is registered under the pair.
     static std::unique_ptr<JVLaunchApp> Create(const std::string& assemblyName, const std::string& className);
 

@@ -175,7 +175,8 @@ void DesktopAdNetwork::FailAll() {
             finishLoad(id, unit);
         } else if (unit.ready) {
             unit.ready = false;
-            emit([id](IJVADSListener& l) { l.onAdFailedToLoad(id, "expired (desktop SDK)"); });
+            // Captured by a name of its own: clang before 16 can't capture a structured binding.
+            emit([unitId = id](IJVADSListener& l) { l.onAdFailedToLoad(unitId, "expired (desktop SDK)"); });
         }
     }
 }

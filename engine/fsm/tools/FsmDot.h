@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/JsonReadContext.h"
+
 namespace engine {
 class Transform;
 }
@@ -19,14 +21,17 @@ namespace engine::fsm::tools {
 // One graph, as it is written (no object needed).
 std::string GraphToDot(const GraphDef& graph, const std::string& title);
 // FSM components (their graphs are read; nothing is built or started). A graph that fails
-// to load shows as a red note with its first error. Objects are named by their path below
-// `holder` when given, else from their scene root.
+// to load shows as a red note with its first error. What the check would find in a graph that
+// loads (unknown actions, parameters, variables, events, ...) is drawn too: its state in red
+// with a "!" line per finding, and each finding is added to `warnings` when given. Objects are
+// named by their path below `holder` when given, else from their scene root.
 std::string FsmsToDot(const std::vector<FsmComponent*>& fsms, const std::string& title,
-                      const Transform* holder = nullptr);
+                      const Transform* holder = nullptr, std::vector<ContentError>* warnings = nullptr);
 // Every FSM below `holder` (inactive objects included).
-std::string TreeToDot(const Transform& holder, const std::string& title);
+std::string TreeToDot(const Transform& holder, const std::string& title, std::vector<ContentError>* warnings = nullptr);
 // Builds the named scene switched off, under a hidden holder, and answers the DOT of its
 // FSMs; false with the reason when there is no such scene. The objects are freed after.
-bool SceneToDot(const std::string& sceneName, std::string& dot, std::string& error);
+bool SceneToDot(const std::string& sceneName, std::string& dot, std::string& error,
+                std::vector<ContentError>* warnings = nullptr);
 
 }  // namespace engine::fsm::tools

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentErrors.h"
 #include "engine/fsm/ActionRegistry.h"
@@ -153,6 +154,11 @@ std::vector<ContentError> ValidateGraphAsset(const std::string& resourcePath) {
     return ValidateGraphText(asset.text, asset.file);
 }
 
+// The file an FSM was read from, else its object (made by code).
+std::string SourceOf(const FsmComponent& fsm) {
+    return fsm.sourceFile().empty() ? fsm.gameObject().Path() : fsm.sourceFile();
+}
+
 std::shared_ptr<const GraphDef> GraphOf(const FsmComponent& fsm, std::vector<ContentError>& out) {
     if (fsm.graph()) return std::shared_ptr<const GraphDef>(std::shared_ptr<const GraphDef>{}, fsm.graph());
     if (!fsm.inlineGraph().empty()) {
@@ -166,15 +172,18 @@ std::shared_ptr<const GraphDef> GraphOf(const FsmComponent& fsm, std::vector<Con
         std::string why;
         if (!LoadGraphText(fsm.graphPath(), asset, why)) {
             const LocatedString& at = fsm.graphField();
-            out.push_back({at.file.empty() ? fsm.gameObject().Path() : at.file, at.path,
-                           "FSM graph \"" + fsm.graphPath() + "\" not found: " + why});
+            const bool located = !at.file.empty();
+            out.push_back({located ? at.file : SourceOf(fsm), located ? at.path : fsm.sourcePath(),
+                           "FSM \"" + fsm.fsmName() + "\" on " + fsm.gameObject().Path() + ": FSM graph \"" +
+                               fsm.graphPath() + "\" not found: " + why});
             return nullptr;
         }
         GraphLoadResult r = ParseGraphText(asset.text, asset.file, true, fsm.graphPath());
         out.insert(out.end(), r.errors.begin(), r.errors.end());
         return r.graph;
     }
-    out.push_back({fsm.gameObject().Path(), {}, "FSM \"" + fsm.fsmName() + "\" has no graph (set \"graph\" or \"inline\")"});
+    out.push_back({SourceOf(fsm), fsm.sourcePath(),
+                   "FSM \"" + fsm.fsmName() + "\" on " + fsm.gameObject().Path() + " has no graph (set \"graph\" or \"inline\")"});
     return nullptr;
 }
 
@@ -218,6 +227,15 @@ bool IsGraphJson(const Json& j) {
     return j.is_object() && j.contains("states") && !j.contains("clips") && !j.contains("layers");
 }
 
+// Animator controllers have "states" too: a file is taken for one by its name
+// (".controller.json") or because the content loaded it as one (an Animator's m_Controller).
+bool IsAnimatorController(const std::filesystem::path& file, const std::string& resourcePath) {
+    const std::string name = file.filename().string();
+    const std::string suffix = ".controller.json";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+    return Resources::WasLoadedAs<AnimatorController>(resourcePath);
+}
+
 std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
     namespace fs = std::filesystem;
     std::vector<std::string> out;
@@ -235,6 +253,7 @@ std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
         if (j.is_discarded() || !IsGraphJson(j)) continue;
         fs::path rel = fs::relative(it->path(), resourcesDir, ec);
         rel.replace_extension();
+        if (IsAnimatorController(it->path(), rel.generic_string())) continue;
         out.push_back(rel.generic_string());
     }
     std::sort(out.begin(), out.end());
@@ -249,10 +268,6 @@ void CheckFsmContent(const std::string& assetsDir, ContentReport& report) {
     };
     GlobalVariables::Reset();
     GlobalVariables::EnsureLoaded();
-    for (const std::string& path : FindGraphAssets(assetsDir + "/Resources")) {
-        add(ValidateGraphAsset(path));
-        ++report.filesChecked;
-    }
     // Scenes are built again here, quietly (the scene check reports their own errors), under a
     // switched-off holder whose children stand for the scene's roots.
     GameObject& holder = GameObject::Create("fsm check");
@@ -279,6 +294,12 @@ void CheckFsmContent(const std::string& assetsDir, ContentReport& report) {
         while (holder.transform().childCount() > 0) DestroyImmediate(&holder.transform().GetChild(0)->gameObject());
     }
     DestroyImmediate(holderRef.Get());
+    // After the scenes (and the resource check's templates) have loaded what they use as
+    // animator controllers, which are no graphs.
+    for (const std::string& path : FindGraphAssets(assetsDir + "/Resources")) {
+        add(ValidateGraphAsset(path));
+        ++report.filesChecked;
+    }
 }
 
 void RegisterFsmContentCheck() { ContentCheck::Register("fsm", CheckFsmContent); }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentErrors.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/render/Font.h"
 #include "engine/scene/FixtureTypes.h"
 
 using namespace engine;
@@ -45,6 +51,36 @@ TEST_F(ContentCheckTest, FindsEveryFaultOfTheFixtureAssetsWithFileAndPlace) {
     EXPECT_EQ(Resources::Root(), "/elsewhere");
     EXPECT_EQ(World::Get().ActiveScene().rootCount(), 0);
     EXPECT_TRUE(fixture::Events().empty());  // nothing was woken up
+}
+
+TEST_F(ContentCheckTest, FontsAreCheckedAsDrawingWouldUseThem) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("lockwyn-fonts-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Resources/Fonts");
+    fs::create_directories(dir / "Scenes");
+    std::ofstream(dir / "Resources/Fonts/Broken.ttf") << "not a font at all";
+    std::ofstream(dir / "Scenes/Signs.json") << R"({"objects": [
+        {"name": "Canvas", "rectTransform": {}, "children": [
+          {"name": "Title", "rectTransform": {}, "components": [{"type": "Text", "m_Font": "Missing"}]},
+          {"name": "Plain", "rectTransform": {}, "components": [{"type": "Text"}]}]},
+        {"name": "Sign", "components": [{"type": "TextMesh", "m_Font": "Broken"}]}]})";
+    RegisterEngineTypes();
+    ContentReport report;
+    {
+        LogCapture quiet;
+        CheckContent(dir.string(), report);
+    }
+    std::vector<std::string> found;
+    for (const ContentError& e : report.errors) found.push_back(e.file + ": " + e.message.substr(0, e.message.find(':')));
+    const std::string scene = (dir / "Scenes/Signs.json").string();
+    EXPECT_EQ(found, (std::vector<std::string>{scene + ": font \"Broken\" (used by content check/Sign)",
+                                               scene + ": font \"Missing\" (used by content check/Canvas/Title)"}));
+    for (const ContentError& e : report.errors) {
+        if (e.message.find("Broken") != std::string::npos) EXPECT_NE(e.message.find("Broken.ttf"), std::string::npos) << e.message;
+        else EXPECT_NE(e.message.find("no such file"), std::string::npos) << e.message;
+    }
+    fs::remove_all(dir);
+    Font::ClearAll();
 }
 
 TEST_F(ContentCheckTest, RegisteredChecksAddTheirFindings) {

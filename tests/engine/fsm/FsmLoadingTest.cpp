@@ -6,6 +6,12 @@
 #include "engine/resource/Resources.h"
 #include "engine/resource/TextAsset.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/fsm/tools/FsmValidate.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace fsmtest {
 namespace {
@@ -161,6 +167,34 @@ TEST_F(FsmFileTest, ASceneFileBuildsItsFsmsAndReportsInlineGraphsAtTheirPlaceInT
     ASSERT_EQ(collected.errors().size(), 1u);
     EXPECT_EQ(collected.errors()[0].file, SceneLoader::SceneFile("Hall"));
     EXPECT_EQ(collected.errors()[0].path, "/objects/0/children/2/components/0/inline/states/0/actions/1/time/var");
+}
+
+TEST_F(FsmFileTest, AnFsmWithoutItsGraphIsNamedByItsObjectAndItsPlaceInTheFile) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("lockwyn-unwired-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"objects": [{"name": "Hall", "children": [{"name": "Lock", "components": [
+        {"type": "FSM", "fsmName": "Bolt", "graph": "Fsm/Nothing"},
+        {"type": "FSM", "fsmName": "Glow"}]}]}]})";
+    ContentErrorCollector collected;
+    LogCapture quiet;
+    ASSERT_TRUE(SceneLoader::BuildFile(file.string(), nullptr, true));
+    Frame();
+    std::filesystem::remove(file);
+    std::vector<std::string> found;
+    for (const ContentError& e : collected.errors())
+        if (e.file == file.string()) found.push_back(e.path + " " + e.message);
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "/objects/0/children/0/components/0/graph FSM \"Bolt\" on Hall/Lock names the graph "
+                         "\"Fsm/Nothing\", which does not exist",
+                         "/objects/0/children/0/components/1 FSM \"Glow\" on Hall/Lock has no graph (set \"graph\" or "
+                         "\"inline\")"}));
+    // The check says the same, at the same places.
+    GameObject* lock = GameObject::Find("Hall/Lock");
+    ASSERT_NE(lock, nullptr);
+    std::vector<std::string> checked;
+    for (FsmComponent* f : lock->GetComponents<FsmComponent>())
+        for (const ContentError& e : tools::ValidateFsmComponent(*f)) checked.push_back(e.file + " " + e.path);
+    EXPECT_EQ(checked, (std::vector<std::string>{file.string() + " /objects/0/children/0/components/0/graph",
+                                                 file.string() + " /objects/0/children/0/components/1"}));
 }
 
 TEST_F(FsmFileTest, GlobalsComeFromTheGlobalsAssetForCodeAndGraphsAlike) {

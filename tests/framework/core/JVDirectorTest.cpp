@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/content/ContentErrors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -221,6 +222,26 @@ TEST_F(JVDirectorTest, MissingLaunchClassIsReportedAfterTheCoreExists) {
     EXPECT_NE(JVSchedule::SP(), nullptr);
     EXPECT_NE(director.JVUICanvas<FakeCanvas>(), nullptr);
     EXPECT_EQ(log.back(), "canvas from JVUICanvas");
+}
+
+TEST_F(JVDirectorTest, TheCheckReportsWhatTheStartWouldStopOn) {
+    const std::string file = (assets / "Resources" / "JVEngineConfig.json").string();
+    auto check = [] {
+        engine::Resources::UnloadAll();
+        engine::LogCapture quiet;
+        std::vector<std::string> out;
+        for (const engine::ContentError& e : JVDirector::CheckStartUp()) out.push_back(e.file + " " + e.path + " " + e.message);
+        return out;
+    };
+    EXPECT_EQ(check(), (std::vector<std::string>{file + "  no engine configuration asset \"JVEngineConfig\": the start "
+                                                        "stops with \"Resources文件夹下没有引擎配置文件!\""}));
+    std::ofstream(file) << R"({"type": "JVEngineConfig", "m_AssemblyName": "TestAssembly", "m_LaunchClassName": "Nope"})";
+    EXPECT_EQ(check(), (std::vector<std::string>{file + " /m_LaunchClassName no launch class \"Nope\" in \"TestAssembly\" "
+                                                        "is registered: the start stops with \"你没有设置游戏启动类!\""}));
+    std::ofstream(file) << R"({"type": "JVEngineConfig", "m_AssemblyName": "TestAssembly", "m_LaunchClassName": )";
+    EXPECT_EQ(check().size(), 1u);  // the damaged file's own error was logged; this says what follows
+    writeConfig();
+    EXPECT_TRUE(check().empty());
 }
 
 TEST_F(JVDirectorTest, ScreenAdaptationFromTheAsset) {

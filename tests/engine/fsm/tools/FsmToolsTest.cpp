@@ -4,7 +4,13 @@
 #include "engine/content/ContentErrors.h"
 #include "engine/fsm/tools/FsmDot.h"
 #include "engine/fsm/tools/FsmValidate.h"
+#include "engine/reflect/EngineTypes.h"
 #include "engine/resource/Resources.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace fsmtest {
 namespace {
@@ -98,6 +104,31 @@ TEST_F(FsmAssetsTest, TheContentCheckCoversGraphAssetsAndTheFsmsOfScenes) {
     EXPECT_EQ(World::Get().ActiveScene().rootCount(), 0) << "the check leaves no objects behind";
 }
 
+TEST(FsmCheckFormats, AnimatorControllersAreNotTakenForGraphs) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("lockwyn-formats-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Resources/Anim");
+    fs::create_directories(dir / "Resources/Fsm");
+    fs::create_directories(dir / "Scenes");
+    const char* controller = R"({"states": [{"name": "open", "clip": "open", "loop": true}],
+        "clips": [{"name": "open", "curves": [{"path": "", "property": "rotation", "keys": [[0, 0], [1, 90]]}]}]})";
+    std::ofstream(dir / "Resources/Anim/Door.controller.json") << controller;  // known by its name
+    std::ofstream(dir / "Resources/Anim/Lamp.json") << controller;             // known by its use
+    std::ofstream(dir / "Resources/Fsm/Switch.json") << R"({"states": [{"name": "Off"}]})";
+    std::ofstream(dir / "Scenes/Room.json")
+        << R"({"objects": [{"name": "Lamp", "components": [{"type": "Animator", "m_Controller": "Anim/Lamp"}]}]})";
+    RegisterEngineTypes();
+    RegisterFsmContentCheck();
+    ContentReport report;
+    {
+        LogCapture quiet;
+        CheckContent(dir.string(), report);
+    }
+    EXPECT_TRUE(report.ok()) << Dump(report.errors);
+    fs::remove_all(dir);
+    World::Get().Clear();
+}
+
 TEST_F(FsmAssetsTest, TheContentCheckRunsTheFsmCheckOnceRegistered) {
     RegisterFsmContentCheck();
     auto names = ContentCheck::Names();
@@ -116,6 +147,29 @@ TEST_F(FsmAssetsTest, SceneGraphsShowStatesTransitionsAndActions) {
     EXPECT_EQ(World::Get().ActiveScene().rootCount(), 0);
     EXPECT_FALSE(SceneToDot("NoSuchScene", dot, error));
     EXPECT_NE(error.find("no scene \"NoSuchScene\""), std::string::npos);
+}
+
+TEST_F(FsmTest, TheGraphPictureMarksAndReportsUnknownActionsAndVariables) {
+    GameObject& go = GameObject::Create("Door");
+    FsmComponent& f = go.AddComponent<FsmComponent>();
+    f.SetGraphJson(Json::parse(R"({"states": [
+        {"name": "A", "actions": [{"action": "Teleport"}], "transitions": {"FINISHED": "B"}},
+        {"name": "B", "actions": [{"action": "SetIntValue", "variable": {"var": "nope"}, "value": 1}]},
+        {"name": "C"}]})"),
+                   "s.json", "/objects/0/components/0/inline");
+    std::vector<ContentError> warnings;
+    std::string dot = FsmsToDot({&f}, "t", nullptr, &warnings);
+    // Drawn all the same, the faulty states in red with what is wrong.
+    EXPECT_NE(dot.find("f0_s0 [label=\"A\\n?? Teleport\\l! unknown action class \\\"Teleport\\\""), std::string::npos) << dot;
+    EXPECT_NE(dot.find("unknown variable \\\"nope\\\"\\l\", color=red, fontcolor=red];"), std::string::npos) << dot;
+    EXPECT_NE(dot.find("f0_s0 -> f0_s1 [label=\"FINISHED\"]"), std::string::npos) << dot;
+    // C is unreachable: a finding of the check too.
+    std::vector<std::string> where;
+    for (const ContentError& w : warnings) where.push_back(w.file + " " + w.path);
+    EXPECT_EQ(where, (std::vector<std::string>{"s.json /objects/0/components/0/inline/states/0/actions/0/action",
+                                               "s.json /objects/0/components/0/inline/states/1/actions/0/variable/var",
+                                               "s.json /objects/0/components/0/inline/states/2"}))
+        << Dump(warnings);
 }
 
 TEST_F(FsmTest, GlobalTransitionsLeaveAnAnyStateNodeAndQuotesAreEscaped) {
