@@ -6,12 +6,16 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/ui/UiExtras.h"
 #include "framework/ui/UiFramework.h"
+#include "game/achievements/Achievements.h"
+#include "game/audio/GameAudio.h"
 #include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
 #include "game/flow/InstallLaunch.h"
+#include "game/gameplay/actions/general/GeneralActions.h"
 #include "game/gameplay/hud/HudInstall.h"
+#include "game/gameplay/levels/LevelBehaviours.h"
 
 namespace lockwyn {
 
@@ -25,15 +29,19 @@ void InstallGame() {
     Jova::InstallAudioFramework();
     InstallData();
     InstallFlow();
-    JVChannel::InstallChannels();
     InstallHudPanels();
+    InstallGeneralActions();
+    InstallLevelBehaviours();
+    InstallGameAudio();
+    InstallAchievements();
     InstallLaunch();
+    JVChannel::InstallChannels();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
 }
 
-std::string FirstScene() { return "Demo"; }
+std::string FirstScene() { return "Welcome"; }
 
 
 }  // namespace lockwyn

@@ -86,7 +86,8 @@ void Measure(benchmark::State& state, const std::vector<std::string>& argv) {
 }
 
 void BM_LockwynHeadlessFirstFrame(benchmark::State& state) {
-    Measure(state, {LOCKWYN_EXE, "--headless", "--frames", "1", "--assets", LOCKWYN_ASSETS_DIR});
+    // The demo room, as the hand-drawn peer draws it (the game itself starts in its title screen).
+    Measure(state, {LOCKWYN_EXE, "--headless", "--frames", "1", "--assets", LOCKWYN_ASSETS_DIR, "--scene", "Demo"});
 }
 
 void BM_BareSdlFirstFrame(benchmark::State& state) { Measure(state, {BARE_EXE}); }

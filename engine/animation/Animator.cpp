@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 std::vector<WeakRef<Animator>>& Enabled() {
-    static std::vector<WeakRef<Animator>> list;
+    static auto& list = *new std::vector<WeakRef<Animator>>();  // never freed (static teardown)
     return list;
 }
 

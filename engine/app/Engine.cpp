@@ -22,7 +22,7 @@ std::vector<std::function<void()>>& RunOnLoadHooks() {
 }  // namespace
 
 Engine& Engine::Get() {
-    static Engine engine;
+    static auto& engine = *new Engine();  // never freed (static teardown)
     return engine;
 }
 

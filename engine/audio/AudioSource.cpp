@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 std::vector<WeakRef<AudioSource>>& Playing() {
-    static std::vector<WeakRef<AudioSource>> list;
+    static auto& list = *new std::vector<WeakRef<AudioSource>>();  // never freed (static teardown)
     return list;
 }
 

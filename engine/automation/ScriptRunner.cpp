@@ -29,7 +29,7 @@ struct Registry {
 };
 
 Registry& Reg() {
-    static Registry r;
+    static auto& r = *new Registry();  // never freed (static teardown)
     return r;
 }
 
@@ -243,7 +243,7 @@ void RegisterBuiltins() {
 }  // namespace
 
 ScriptRunner& ScriptRunner::Get() {
-    static ScriptRunner runner;
+    static auto& runner = *new ScriptRunner();  // never freed (static teardown)
     return runner;
 }
 

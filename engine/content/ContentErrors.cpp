@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 std::vector<ContentErrorCollector*>& Collectors() {
-    static std::vector<ContentErrorCollector*> collectors;
+    static auto& collectors = *new std::vector<ContentErrorCollector*>();  // never freed (static teardown)
     return collectors;
 }
 

@@ -14,7 +14,7 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
+    static auto& state = *new LogState();  // never freed (static teardown)
     return state;
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 std::vector<WeakRef<BaseRaycaster>>& Raycasters() {
-    static std::vector<WeakRef<BaseRaycaster>> list;
+    static auto& list = *new std::vector<WeakRef<BaseRaycaster>>();  // never freed (static teardown)
     return list;
 }
 

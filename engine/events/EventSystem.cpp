@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 std::vector<WeakRef<EventSystem>>& Systems() {
-    static std::vector<WeakRef<EventSystem>> list;
+    static auto& list = *new std::vector<WeakRef<EventSystem>>();  // never freed (static teardown)
     return list;
 }
 

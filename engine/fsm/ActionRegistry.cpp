@@ -5,7 +5,7 @@
 namespace engine::fsm {
 
 ActionRegistry& ActionRegistry::Get() {
-    static ActionRegistry registry;
+    static auto& registry = *new ActionRegistry();  // never freed (static teardown)
     return registry;
 }
 

@@ -18,7 +18,7 @@ constexpr int kMaxSwitchesPerFrame = 1000;
 constexpr float kDelayEpsilon = 1e-5f;
 
 std::vector<WeakRef<FsmComponent>>& Registry() {
-    static std::vector<WeakRef<FsmComponent>> all;
+    static auto& all = *new std::vector<WeakRef<FsmComponent>>();  // never freed (static teardown)
     return all;
 }
 

@@ -89,7 +89,7 @@ bool LinkTransitions(GraphDef& g, std::vector<TransitionDef>& list, JsonReadCont
 }
 
 std::map<std::string, GraphLoadResult>& Cache() {
-    static std::map<std::string, GraphLoadResult> cache;
+    static auto& cache = *new std::map<std::string, GraphLoadResult>();  // never freed (static teardown)
     return cache;
 }
 

@@ -28,7 +28,8 @@ VarValue EmptyValue(VarType type) {
 }
 
 std::map<std::string, ObjectResourceTypes::Loader>& Loaders() {
-    static std::map<std::string, ObjectResourceTypes::Loader> loaders;
+    // never freed (static teardown)
+    static auto& loaders = *new std::map<std::string, ObjectResourceTypes::Loader>();
     return loaders;
 }
 
@@ -98,7 +99,7 @@ std::shared_ptr<FsmVariable> VariableSet::Shared(std::string_view name) const {
 
 namespace {
 VariableSet& GlobalStore() {
-    static VariableSet globals;
+    static auto& globals = *new VariableSet();  // never freed (static teardown)
     return globals;
 }
 }  // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 
 World& World::Get() {
-    static World world;
+    static auto& world = *new World();  // never freed (static teardown)
     return world;
 }
 

@@ -59,7 +59,7 @@ float ZAngleRadians(const Transform& t) {
 }
 
 PhysicsWorld2D& PhysicsWorld2D::Get() {
-    static PhysicsWorld2D world;
+    static auto& world = *new PhysicsWorld2D();  // never freed (static teardown)
     return world;
 }
 

@@ -21,7 +21,7 @@ struct PlatformState {
 };
 
 PlatformState& State() {
-    static PlatformState s;
+    static auto& s = *new PlatformState();  // never freed (static teardown)
     return s;
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 ComponentRegistry& ComponentRegistry::Get() {
-    static ComponentRegistry registry;
+    static auto& registry = *new ComponentRegistry();  // never freed (static teardown)
     return registry;
 }
 

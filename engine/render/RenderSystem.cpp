@@ -45,7 +45,7 @@ struct State {
 };
 
 State& S() {
-    static State s;
+    static auto& s = *new State();  // never freed (static teardown)
     return s;
 }
 

@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 Sprite::Resolver& TheResolver() {
-    static Sprite::Resolver r;
+    static auto& r = *new Sprite::Resolver();  // never freed (static teardown)
     return r;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 DataAssetRegistry& DataAssetRegistry::Get() {
-    static DataAssetRegistry registry;
+    static auto& registry = *new DataAssetRegistry();  // never freed (static teardown)
     return registry;
 }
 

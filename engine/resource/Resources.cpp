@@ -24,7 +24,7 @@ struct ResourceState {
 };
 
 ResourceState& State() {
-    static ResourceState state;
+    static auto& state = *new ResourceState();  // never freed (static teardown)
     return state;
 }
 

@@ -36,7 +36,7 @@ struct TweenState {
 };
 
 TweenState& State() {
-    static TweenState s;
+    static auto& s = *new TweenState();  // never freed (static teardown)
     return s;
 }
 

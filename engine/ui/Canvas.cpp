@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 std::vector<WeakRef<Canvas>>& Canvases() {
-    static std::vector<WeakRef<Canvas>> list;
+    static auto& list = *new std::vector<WeakRef<Canvas>>();  // never freed (static teardown)
     return list;
 }
 std::uint64_t g_NextSeq = 1;

@@ -27,7 +27,7 @@ const char* const kUICanvasTemplate = "JVUICanvas";
 const char* const kMainCameraTag = "MainCamera";
 
 std::unique_ptr<JVDirector>& instance() {
-    static std::unique_ptr<JVDirector> director;
+    static auto& director = *new std::unique_ptr<JVDirector>();  // never freed (static teardown)
     return director;
 }
 }  // namespace
@@ -37,7 +37,7 @@ JVMulticast<void()> JVDirector::SceneIsReadyMethod;
 JVMulticast<void()> JVDirector::EscapeButtonMethod;
 
 JVDirectorParts& JVDirector::Parts() {
-    static JVDirectorParts parts;
+    static auto& parts = *new JVDirectorParts();  // never freed (static teardown)
     return parts;
 }
 

@@ -16,6 +16,7 @@ void JVExecuteMgr::Init(int total) {
     m_exeList.assign(static_cast<std::size_t>(total), SExecuteHandler());
     m_tagList.assign(static_cast<std::size_t>(total), false);
     m_total = total;
+    m_isDirty = 0;
     JVSchedule* schedule = JVSchedule::SP();
     if (!schedule) {
         engine::Log::Error("JVExecuteMgr.Init: no scheduler exists yet; jobs will only run when executed at once");
@@ -51,6 +52,13 @@ void JVExecuteMgr::ExecuteHandler(int tag) {
 void JVExecuteMgr::CancelHandler(int tag) {
     if (!check(tag, "CancelHandler")) return;
     const auto i = static_cast<std::size_t>(tag);
+    lower(i);
+}
+
+// m_isDirty counts the raised flags exactly, so a raised flag always has a run coming: a
+// count that went below the flags (a job withdrawing a request the run had already counted
+// away) once left a flag raised with no run to lower it, absorbing every later request.
+void JVExecuteMgr::lower(std::size_t i) {
     if (!m_tagList[i]) return;
     m_tagList[i] = false;
     --m_isDirty;
@@ -61,12 +69,11 @@ void JVExecuteMgr::ExecuteImmediateHandler(int tag) {
     const auto i = static_cast<std::size_t>(tag);
     const SExecuteHandler handler = m_exeList[i];
     if (handler) handler();
-    m_tagList[i] = false;
+    lower(i);
 }
 
 void JVExecuteMgr::update(float) {
     if (m_isDirty <= 0) return;
-    m_isDirty = 0;
     // The flag of the tag being run stays raised during its call, so a request for that same
     // tag from inside the call is absorbed and lost; higher tags are still served in this run.
     for (m_index = 0; m_index < m_total; ++m_index) {
@@ -74,7 +81,7 @@ void JVExecuteMgr::update(float) {
         if (!m_tagList[i]) continue;
         const SExecuteHandler handler = m_exeList[i];  // the job may replace its own slot
         if (handler) handler();
-        m_tagList[i] = false;
+        lower(i);
     }
 }
 

@@ -42,10 +42,11 @@ protected:
 private:
     bool valid(int tag) const { return tag >= 0 && tag < m_total; }
     bool check(int tag, const char* operation) const;
+    void lower(std::size_t i);
 
     std::vector<SExecuteHandler> m_exeList;
     std::vector<bool> m_tagList;
-    int m_isDirty = 0;
+    int m_isDirty = 0;  // the number of raised flags
     int m_index = 0;
     int m_total = 0;
 };

@@ -3,7 +3,8 @@
 namespace Jova {
 
 std::map<std::pair<std::string, std::string>, JVLaunchRegistry::Factory>& JVLaunchRegistry::factories() {
-    static std::map<std::pair<std::string, std::string>, Factory> registry;
+    // never freed (static teardown)
+    static auto& registry = *new std::map<std::pair<std::string, std::string>, Factory>();
     return registry;
 }
 

@@ -66,6 +66,8 @@ fs::path TemporaryPathFor(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, JVByteSpan bytes) {
+    // A folder, FIFO or device at the path is someone else's: never replace it.
+    RefuseIfNotRegular(path);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -94,15 +96,22 @@ void WriteFileAtomically(const fs::path& path, JVByteSpan bytes) {
     if (err != 0 && err != EINVAL && err != ENOTSUP && err != EROFS) Fail("cannot flush the folder of", path, err);
 }
 
+void RefuseIfNotRegular(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return;  // absent: nothing to refuse
+    if (!S_ISREG(st.st_mode)) Fail("not a regular file", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+}
+
 std::optional<JVBytes> ReadWholeFile(const fs::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         Fail("cannot open", path, errno);
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) Fail("cannot read", path, errno);
-    if (S_ISDIR(st.st_mode)) Fail("cannot read", path, EISDIR);
+    if (!S_ISREG(st.st_mode)) Fail("not a regular file", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     JVBytes out;
     out.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[64 * 1024];

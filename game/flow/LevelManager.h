@@ -40,6 +40,9 @@ public:
     void ResetLevel();
     // Back to the level select.
     void BackLevelScene();
+    // Leaves the current level behind: the opening is played without one, so that its win
+    // records nothing for the level played before it.
+    void ForgetCurLevel() { m_CurLevelVo.reset(); }
 
     // A copy of the current level's record; null before the first CreateLevel.
     const LevelVo* CurLevelVo() const { return m_CurLevelVo ? &*m_CurLevelVo : nullptr; }
@@ -47,7 +50,8 @@ public:
 
 private:
     friend class Jova::JVSingleton<LevelManager>;
-    LevelManager() = default;
+    // The base command from the start, so levels come up even before Init.
+    LevelManager() : m_Command(std::make_unique<LevelBaseCommand>()) {}
 
     void onLevelWin(std::string_view tag, const Jova::JVEventArgs& args);
     bool hasLevel(const char* operation) const;

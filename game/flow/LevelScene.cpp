@@ -8,6 +8,7 @@
 #include "engine/object/World.h"
 #include "framework/core/JVEventManager.h"
 #include "framework/ui/JVUIEvent.h"
+#include "game/ads/LWADSManager.h"
 #include "game/data/progress/LWUserDataManager.h"
 #include "game/flow/registries/LWEvent.h"
 #include "game/flow/LWStageTransitionDefault.h"
@@ -53,6 +54,9 @@ void LevelScene::Start() {
         post(Jova::JVUIEvent::UIShow, {LWUIConfig::GuidePanel});
         user.SetIsGuide(true);
     }
+
+    LWADSManager::ShowBanner(LWADSManager::BannerAdsID);
+    LWADSManager::ShowInterstitial();
 }
 
 void LevelScene::OnDestroy() {

@@ -80,28 +80,28 @@ JVADSListener::~JVADSListener() {
 }
 
 void JVADSListener::onAdLoaded(const std::string& adsID) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdLoaded(adsID);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdLoaded(adsID); });
 }
 void JVADSListener::onAdFailedToLoad(const std::string& adsID, const std::string& errorReason) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdFailedToLoad(adsID, errorReason);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdFailedToLoad(adsID, errorReason); });
 }
 void JVADSListener::onAdStarted(const std::string& adsID) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdStarted(adsID);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdStarted(adsID); });
 }
 void JVADSListener::onAdOpened(const std::string& adsID) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdOpened(adsID);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdOpened(adsID); });
 }
 void JVADSListener::onAdClosed(const std::string& adsID) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdClosed(adsID);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdClosed(adsID); });
 }
 void JVADSListener::onAdLeftApplication(const std::string& adsID) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdLeftApplication(adsID);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdLeftApplication(adsID); });
 }
 void JVADSListener::onAdRewarded(const std::string& adsID, const std::string& type, float amount) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdRewarded(adsID, type, amount);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdRewarded(adsID, type, amount); });
 }
 void JVADSListener::onAdCompleted(const std::string& adsID) {
-    if (auto* l = JVPluginSDKMgr::ADSListener()) l->onAdCompleted(adsID);
+    JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { l.onAdCompleted(adsID); });
 }
 
 bool JVADSListener::Dispatch(JNIEnv* env, jstring jname, jobjectArray types, jobjectArray args) {
@@ -136,7 +136,7 @@ bool JVADSListener::Dispatch(JNIEnv* env, jstring jname, jobjectArray types, job
         return true;
     };
     auto forward = [&](auto fn) {
-        if (auto* l = JVPluginSDKMgr::ADSListener()) fn(l);
+        JVPluginSDKMgr::CallADSListener([&](IJVADSListener& l) { fn(&l); });
         return true;
     };
     if (is({"java.lang.String"})) {

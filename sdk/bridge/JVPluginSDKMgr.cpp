@@ -7,7 +7,7 @@ namespace Jova {
 namespace {
 
 std::unique_ptr<JVSystem>& SystemSlot() {
-    static std::unique_ptr<JVSystem> system;
+    static auto& system = *new std::unique_ptr<JVSystem>();  // never freed (static teardown)
     return system;
 }
 
@@ -15,6 +15,14 @@ std::atomic<IJVADSListener*>& ListenerSlot() {
     static std::atomic<IJVADSListener*> listener{nullptr};
     return listener;
 }
+
+// Listener calls in flight on all threads, and on this one (a listener may clear itself from
+// inside its own call; waiting for that call would never end).
+std::atomic<int>& CallsInFlight() {
+    static std::atomic<int> calls{0};
+    return calls;
+}
+thread_local int t_CallsHere = 0;
 
 }  // namespace
 
@@ -71,8 +79,32 @@ void JVPluginSDKMgr::SetADSListener(IJVADSListener* listener) {
     ListenerSlot().store(listener, std::memory_order_release);
 }
 
+bool JVPluginSDKMgr::CallADSListener(const std::function<void(IJVADSListener&)>& call) {
+    auto& calls = CallsInFlight();
+    // Counted before the listener is read: a clear that stores null after this read then
+    // sees the count and waits (both sequentially consistent).
+    calls.fetch_add(1);
+    ++t_CallsHere;
+    struct Leave {
+        std::atomic<int>& calls;
+        ~Leave() {
+            --t_CallsHere;
+            calls.fetch_sub(1);
+            calls.notify_all();
+        }
+    } leave{calls};
+    IJVADSListener* listener = ListenerSlot().load();
+    if (!listener) return false;
+    call(*listener);
+    return true;
+}
+
 void JVPluginSDKMgr::ClearADSListener(IJVADSListener* listener) {
-    ListenerSlot().compare_exchange_strong(listener, nullptr, std::memory_order_acq_rel);
+    ListenerSlot().compare_exchange_strong(listener, nullptr);
+    // Wait even when the slot held another listener: a call that read this one earlier may
+    // still be running.
+    auto& calls = CallsInFlight();
+    for (int n = calls.load(); n > t_CallsHere; n = calls.load()) calls.wait(n);
 }
 
 }  // namespace Jova

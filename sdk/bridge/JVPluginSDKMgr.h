@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,9 +31,15 @@ public:
     static Jova::JVOtherSDKPlugin* JVOtherSDKPlugin();
     static JVSystem* System();
 
+    // The listener now, for inspection. SDK threads deliver through CallADSListener instead: a
+    // pointer read here may be freed before it is called.
     static IJVADSListener* ADSListener();
     static void SetADSListener(IJVADSListener* listener);
-    // Clears the listener only if it is still `listener` (a receiver going away).
+    // Calls `call` with the listener, if there is one (any thread); answers whether there was.
+    // The listener stays alive for the call: ClearADSListener waits for it.
+    static bool CallADSListener(const std::function<void(IJVADSListener&)>& call);
+    // Clears the listener only if it is still `listener` (a receiver going away), then waits
+    // until no other thread is inside a listener call, so the receiver may be freed after it.
     static void ClearADSListener(IJVADSListener* listener);
 };
 

@@ -36,7 +36,7 @@ const DesktopAdNetwork::Unit* DesktopAdNetwork::find(const std::string& adsID) c
 
 void DesktopAdNetwork::emit(std::function<void(IJVADSListener&)> call) {
     m_Thread.Post([call = std::move(call)] {
-        if (auto* listener = JVPluginSDKMgr::ADSListener()) call(*listener);
+        JVPluginSDKMgr::CallADSListener(call);
     });
 }
 

@@ -79,6 +79,12 @@ void Loom::Awake() {
     if (q.mainThread.load() == std::thread::id{}) q.mainThread.store(std::this_thread::get_id());
 }
 
+// Switched off and on again it must deliver again: the queues kept what came meanwhile.
+void Loom::OnEnable() {
+    Loom* none = nullptr;
+    s_Current.compare_exchange_strong(none, this, std::memory_order_acq_rel);
+}
+
 void Loom::OnDisable() {
     Loom* self = this;
     s_Current.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);

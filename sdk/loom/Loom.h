@@ -28,7 +28,7 @@ public:
     static std::atomic<int> maxThreads;
     static std::atomic<int> numThreads;
 
-    // Initialize(), then the dispatcher (null once it has been disabled).
+    // Initialize(), then the dispatcher (null while it is disabled).
     static Loom* Current();
     // Creates the dispatcher's hidden, persistent scene object once. Main thread, first call.
     static void Initialize();
@@ -56,6 +56,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 

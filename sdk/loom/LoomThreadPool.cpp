@@ -8,7 +8,7 @@
 namespace Jova {
 
 LoomThreadPool& LoomThreadPool::Instance() {
-    static LoomThreadPool pool;
+    static auto& pool = *new LoomThreadPool();  // never freed (static teardown)
     return pool;
 }
 

@@ -49,10 +49,14 @@ def speaker(c, on):
 def main():
     os.makedirs(OUT, exist_ok=True)
 
-    bg = Canvas(320, 568)
-    bg.vertical_gradient(hex_color("#23305e"), hex_color("#0e1428"))
+    sky = Canvas(320, 568)
+    sky.vertical_gradient(hex_color("#23305e"), hex_color("#0e1428"))
     for (x, y, r) in [(40, 60, 2), (280, 90, 3), (150, 40, 2), (210, 150, 2), (60, 220, 2), (300, 300, 2)]:
-        bg.fill_circle(x, y, r, hex_color("#fff7d6", 180))
+        sky.fill_circle(x, y, r, hex_color("#fff7d6", 180))
+    save(sky, "backdrop")
+
+    bg = Canvas(320, 568)
+    bg.pixels[:] = sky.pixels
     # A door at the bottom of the title screen: the game's promise.
     bg.fill_round_rect(120, 360, 200, 520, 8, hex_color("#5b4636"))
     bg.fill_round_rect(128, 368, 192, 520, 6, hex_color("#7a5a43"))
@@ -109,9 +113,9 @@ def main():
     room.fill_round_rect(110, 200, 210, 400, 6, hex_color("#5b4636"))
     room.fill_round_rect(118, 208, 202, 400, 4, hex_color("#8f6a4e"))
     room.fill_circle(190, 305, 6, hex_color("#f2c94c"))
-    room.fill_round_rect(30, 90, 110, 170, 6, hex_color("#bcd7e6"))
-    room.fill_rect(68, 90, 72, 170, hex_color("#5b4636"))
-    room.fill_rect(30, 128, 110, 132, hex_color("#5b4636"))
+    room.fill_round_rect(24, 220, 96, 300, 6, hex_color("#bcd7e6"))
+    room.fill_rect(58, 220, 62, 300, hex_color("#5b4636"))
+    room.fill_rect(24, 258, 96, 262, hex_color("#5b4636"))
     save(room, "opening_room")
 
 

@@ -7,13 +7,14 @@
 #
 # The SDK reads these texts; the game deciphers them and passes them on unread. The desktop SDK
 # takes its simulated ad network's settings from the "desktop" member of JVADSCfg (see
-# sdk/desktop/DesktopAdsConfig.h). A build with another launch key sets LOCKWYN_SDK_KEY; the
-# tests check the committed files against the default key.
+# sdk/desktop/DesktopAdsConfig.h). A build with another launch key (the LaunchSettings asset)
+# sets LOCKWYN_LAUNCH_KEY, as the game does; the tests check the committed files against the
+# default key.
 set -eu
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 lockwyn=${1:-$root/build-test/app/lockwyn}
-key=${LOCKWYN_SDK_KEY:-tkwuzemrp857962}
+key=${LOCKWYN_LAUNCH_KEY:-tkwuzemrp857962}
 resources=$root/assets/Resources
 
 if [ ! -x "$lockwyn" ]; then

@@ -9,6 +9,7 @@
 #include "engine/reflect/Json.h"
 #include "framework/data/JVEncrypt.h"
 #include "framework/data/JVFileIO.h"
+#include "framework/data/JVSaveData.h"
 
 namespace Jova::DataTools {
 
@@ -16,28 +17,40 @@ namespace fs = std::filesystem;
 
 int ShowSave(const fs::path& folder, std::string_view key, std::ostream& out, std::ostream& err) {
     const fs::path path = folder / kSaveFileName;
+    const fs::path lastGood = JVSaveData::LastGoodPathFor(path);
     try {
-        const std::optional<JVBytes> raw = ReadWholeFile(path);
-        if (!raw) {
-            err << "save: no save file at " << path.string() << "\n";
+        const JVByteSpan keyBytes(reinterpret_cast<const std::uint8_t*>(key.data()), key.size());
+        const JVSaveRead read = JVSaveData::ReadFileCopy(path, keyBytes);
+        if (read.copy == JVSaveCopy::None) {
+            if (read.text) {
+                err << "save: no save file at " << path.string() << "\n";
+            } else {
+                err << "save: " << path.string() << ": cannot be deciphered with this key (wrong key or damaged file)";
+                if (fs::exists(lastGood)) err << ", nor can its last good copy " << lastGood.string();
+                err << "\n";
+            }
             return 1;
         }
-        const std::optional<std::string> text = JVEncrypt::DecryptToString(*raw, key);
-        if (!text) {
-            err << "save: " << path.string() << ": cannot be deciphered with this key (wrong key or damaged file)\n";
-            return 1;
+        const fs::path shown = read.copy == JVSaveCopy::Main ? path : lastGood;
+        if (read.copy == JVSaveCopy::LastGood) {
+            err << "save: " << path.string()
+                << (fs::exists(path) ? ": cannot be deciphered (wrong key or damaged file)" : ": is missing") << "\n";
+            err << "save: read the last good copy " << lastGood.string() << "\n";
+        } else {
+            err << "save: read " << path.string() << "\n";
         }
-        if (text->empty()) {
-            err << "save: " << path.string() << " holds an empty text\n";
+        const std::string& text = *read.text;
+        if (text.empty()) {
+            err << "save: " << shown.string() << " holds an empty text\n";
             return 0;
         }
         try {
-            const engine::Json json = engine::Json::parse(*text);
+            const engine::Json json = engine::Json::parse(text);
             out << json.dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";
             return 0;
         } catch (const engine::Json::exception& e) {
-            out << *text << "\n";
-            err << "save: " << path.string() << ": deciphered, but not valid JSON: " << e.what() << "\n";
+            out << text << "\n";
+            err << "save: " << shown.string() << ": deciphered, but not valid JSON: " << e.what() << "\n";
             return 1;
         }
     } catch (const std::exception& e) {
@@ -49,7 +62,8 @@ int ShowSave(const fs::path& folder, std::string_view key, std::ostream& out, st
 int ResetSave(const fs::path& folder, bool yes, std::istream& in, std::ostream& out, std::ostream& err) {
     const fs::path path = folder / kSaveFileName;
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    const fs::path lastGood = JVSaveData::LastGoodPathFor(path);
+    if (!fs::exists(path, ec) && !fs::exists(lastGood)) {
         if (ec) {
             err << "save: " << path.string() << ": " << ec.message() << "\n";
             return 1;
@@ -70,11 +84,15 @@ int ResetSave(const fs::path& folder, bool yes, std::istream& in, std::ostream& 
             return 1;
         }
     }
-    if (!fs::remove(path, ec) && ec) {
-        err << "save: cannot remove " << path.string() << ": " << ec.message() << "\n";
-        return 1;
+    // Every copy goes, or the next launch would read the last good one back.
+    for (const fs::path& p : {path, lastGood, JVSaveData::DamagedPathFor(path)}) {
+        if (!fs::remove(p, ec) && ec) {
+            err << "save: cannot remove " << p.string() << ": " << ec.message() << "\n";
+            return 1;
+        }
     }
-    fs::remove(TemporaryPathFor(path), ec);  // a write cut short by a kill
+    for (const fs::path& p : {path, lastGood, JVSaveData::DamagedPathFor(path)})
+        fs::remove(TemporaryPathFor(p), ec);  // a write cut short by a kill
     out << "Removed " << path.string() << ".\n";
     return 0;
 }

@@ -6,12 +6,12 @@
 namespace Jova {
 
 std::mutex& JVNativeMessageQueue::lock() {
-    static std::mutex m;
+    static auto& m = *new std::mutex();  // never freed (static teardown)
     return m;
 }
 
 std::vector<JVNativeMessageQueue::Message>& JVNativeMessageQueue::queue() {
-    static std::vector<Message> q;
+    static auto& q = *new std::vector<Message>();  // never freed (static teardown)
     return q;
 }
 

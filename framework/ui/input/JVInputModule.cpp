@@ -1,12 +1,21 @@
 #include "framework/ui/input/JVInputModule.h"
 
+#include <vector>
+
 #include "engine/app/Application.h"
 #include "engine/events/EventSystem.h"
+#include "engine/events/ExecuteEvents.h"
 
 namespace Jova {
 
 void JVInputModule::Process() {
-    if (m_Ban) return;
+    if (m_Ban) {
+        // Done here, outside any event call, since a ban is often set from a pointer handler.
+        if (!m_HeldReleased) releaseHeldPointers();
+        m_HeldReleased = true;
+        return;
+    }
+    m_HeldReleased = false;
     if (!engine::Application::isFocused() && ShouldIgnoreEventsOnNoFocus()) return;
 
     bool usedEvent = SendUpdateEventToSelectedObject();
@@ -22,6 +31,30 @@ void JVInputModule::Process() {
         if (input().touchCount() == 0 && !m_PointerData.empty()) ClearPointerData();
     } else if (input().mousePresent()) {
         ProcessMouseEvent(0);
+    }
+}
+
+// A ban ends every press and drag under way as if the finger had been lifted, without a click
+// or a drop: otherwise a held button never hears its release, stays enlarged and keeps
+// repeating its long press after the ban. The records stay (a new record would count as a new
+// press), so a finger still down when the ban lifts starts nothing until it is put down again.
+void JVInputModule::releaseHeldPointers() {
+    std::vector<engine::PointerEventData*> records;
+    for (auto& [id, record] : m_PointerData) records.push_back(record.get());
+    for (engine::PointerEventData* record : records) {
+        engine::PointerEventData& pointer = *record;
+        if (engine::GameObject* pressed = pointer.pointerPress())
+            engine::ExecuteEvents::Execute(pressed, pointer, engine::ExecuteEvents::pointerUpHandler);
+        pointer.eligibleForClick = false;
+        pointer.SetPointerPress(nullptr);
+        pointer.rawPointerPress.Reset();
+        if (engine::GameObject* drag = pointer.pointerDrag.Get(); drag && pointer.dragging)
+            engine::ExecuteEvents::Execute(drag, pointer, engine::ExecuteEvents::endDragHandler);
+        pointer.dragging = false;
+        pointer.pointerDrag.Reset();
+        engine::ExecuteEvents::ExecuteHierarchy(pointer.pointerEnter.Get(), pointer,
+                                                engine::ExecuteEvents::pointerExitHandler);
+        pointer.pointerEnter.Reset();
     }
 }
 

@@ -13,7 +13,8 @@ class JVInputModule : public engine::StandaloneInputModule {
 public:
     const char* TypeName() const override { return "JVInputModule"; }
 
-    // While true the module sends no pointer and no navigation event at all.
+    // While true the module sends no pointer and no navigation event at all; in the first
+    // banned frame every held press and drag is released (pointer-up, end-drag, exit; no click).
     bool Ban() const { return m_Ban; }
     void SetBan(bool ban) { m_Ban = ban; }
 
@@ -32,7 +33,10 @@ protected:
     bool ProcessTouchEvents() override;
 
 private:
+    void releaseHeldPointers();
+
     bool m_Ban = false;
+    bool m_HeldReleased = false;  // the current ban has released what was held
 };
 
 }  // namespace Jova

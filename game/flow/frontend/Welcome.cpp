@@ -3,7 +3,9 @@
 #include "framework/audio/JVAudioManager.h"
 #include "framework/core/JVDirector.h"
 #include "framework/core/JVExecuteMgr.h"
+#include "game/ads/LWADSManager.h"
 #include "game/data/progress/LWUserDataManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/registries/LWExecuteTag.h"
 
 namespace lockwyn {
@@ -18,7 +20,10 @@ void Welcome::describe(engine::TypeBuilder<Welcome>& b) { b.Name("Welcome").Fiel
 
 void Welcome::ClickStart() { loadScene("StageScene"); }
 
-void Welcome::Opening() { loadScene("Level0"); }
+void Welcome::Opening() {
+    LevelManager::SP().ForgetCurLevel();
+    loadScene("Level0");
+}
 
 bool Welcome::OnMessage(std::string_view message, const std::string&) {
     if (message == "ClickStart") {
@@ -33,6 +38,7 @@ bool Welcome::OnMessage(std::string_view message, const std::string&) {
 }
 
 void Welcome::Start() {
+    LWADSManager::HideBanner(LWADSManager::BannerAdsID);
     LWUserDataManager& user = LWUserDataManager::SP();
     if (Jova::JVAudioManager* audio = Jova::JVAudioManager::SP())
         audio->SetMusicVolume(user.IsSound() ? 0 : user.SoundVolume());
@@ -46,7 +52,7 @@ void Welcome::Start() {
     }
 
     if (user.IsFrist()) {
-        loadScene("Level0");
+        Opening();
         user.SetIsFrist(false);
     }
 }

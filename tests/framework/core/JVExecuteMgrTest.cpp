@@ -110,6 +110,58 @@ TEST_F(JVExecuteMgrTest, CancelAndImmediate) {
     EXPECT_EQ(log, (std::vector<int>{1, 1}));
 }
 
+// A job withdrawing another tag's request used to drive the count below the raised flags; the
+// flag then stayed up with no run to lower it and absorbed every later request for good.
+TEST_F(JVExecuteMgrTest, WithdrawingFromInsideAJobNeverStallsAFlag) {
+    const struct {
+        const char* name;
+        std::function<void()> inJob0;  // what job 0 does in the first run
+    } cases[] = {
+        {"cancel a later tag", [&] { mgr.CancelHandler(2); }},
+        {"ask for the next tag, then cancel the last",
+         [&] {
+             mgr.ExecuteHandler(1);  // not yet reached: served in this run
+             mgr.CancelHandler(2);
+         }},
+        {"cancel itself", [&] { mgr.CancelHandler(0); }},
+        {"run a later tag at once", [&] { mgr.ExecuteImmediateHandler(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        jobs[0].onRun = c.inJob0;
+        mgr.ExecuteHandler(0);
+        mgr.ExecuteHandler(2);
+        frame();
+        jobs[0].onRun = nullptr;
+        log.clear();
+        // Afterwards each single request runs in its own frame.
+        for (int round = 0; round < 2; ++round) {
+            for (int tag = 0; tag < 3; ++tag) {
+                mgr.ExecuteHandler(tag);
+                frame();
+                EXPECT_EQ(log, std::vector<int>{tag}) << "round " << round;
+                log.clear();
+            }
+        }
+        for (int tag = 0; tag < 3; ++tag) EXPECT_FALSE(mgr.IsRequested(tag)) << tag;
+    }
+
+    // A request from a later job for an earlier tag, with a pre-run request withdrawn in the
+    // same job: the earlier tag still runs next frame.
+    jobs[1].onRun = [&] {
+        mgr.ExecuteHandler(0);
+        mgr.CancelHandler(2);
+    };
+    mgr.ExecuteHandler(1);
+    mgr.ExecuteHandler(2);
+    frame();
+    jobs[1].onRun = nullptr;
+    EXPECT_EQ(log, std::vector<int>{1});
+    frame();
+    EXPECT_EQ(log, (std::vector<int>{1, 0}));
+}
+
 TEST_F(JVExecuteMgrTest, TagWithoutJob) {
     mgr.RemoveHandler(2);
     mgr.ExecuteHandler(2);  // dropped

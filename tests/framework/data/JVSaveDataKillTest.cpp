@@ -91,6 +91,12 @@ TEST(JVSaveDataKill, EveryFileLeftByAKillIsOneOfTheTextsWritten) {
         ASSERT_TRUE(text.has_value()) << "kill " << kill << ": the save does not decipher";
         ASSERT_TRUE(written.count(*text)) << "kill " << kill << ": the save holds " << text->size()
                                           << " bytes that were never written";
+        // The last good copy is replaced the same way and must be whole too.
+        const auto lastGood = Jova::JVSaveData::LastGoodPathFor(path);
+        if (std::filesystem::exists(lastGood)) {
+            const auto old = Jova::JVSaveData::ReadFile(lastGood, key);
+            ASSERT_TRUE(old && written.count(*old)) << "kill " << kill << ": the last good copy is torn";
+        }
     }
     // The test only means something if kills landed inside writes.
     EXPECT_GT(killedMidWrite, 0);

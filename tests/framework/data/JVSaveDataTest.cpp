@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -92,6 +95,95 @@ TEST_F(JVSaveDataTest, StaleTemporaryFileFromAKillIsOverwritten) {
     JVSaveData::SP().WriteData("UserData.jova", "fresh");
     EXPECT_EQ(JVSaveData::SP().ReadData("UserData.jova"), "fresh");
     EXPECT_FALSE(std::filesystem::exists(tmp));
+}
+
+namespace {
+
+void Damage(const std::filesystem::path& p) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << "not a ciphertext";  // 16 bytes, bad length word
+}
+
+}  // namespace
+
+TEST_F(JVSaveDataTest, DamagedSaveFallsBackToTheLastGoodCopyAndIsKept) {
+    auto& save = JVSaveData::SP();
+    const auto main = m_Folder / "UserData.jova";
+    const auto lastGood = JVSaveData::LastGoodPathFor(main);
+    save.WriteData("UserData.jova", "first");
+    EXPECT_FALSE(std::filesystem::exists(lastGood));  // nothing was replaced yet
+    save.WriteData("UserData.jova", "second");
+    const std::string key = "com.lockwyn.escape";
+    const JVBytes keyBytes(key.begin(), key.end());
+    EXPECT_EQ(JVSaveData::ReadFile(lastGood, keyBytes), "first");
+    EXPECT_EQ(JVSaveData::ReadFileCopy(main, keyBytes).copy, Jova::JVSaveCopy::Main);
+
+    Damage(main);
+    const JVBytes damaged = FileBytes(main);
+    {
+        engine::LogCapture cap;
+        EXPECT_EQ(save.ReadData("UserData.jova"), "first");
+        EXPECT_TRUE(cap.Contains(lastGood.string())) << cap.Text();
+    }
+    EXPECT_EQ(FileBytes(main), damaged) << "the read left the damaged file as it was";
+
+    // The next write keeps the damaged file aside and leaves the good copy alone.
+    engine::LogCapture cap;
+    save.WriteData("UserData.jova", "third");
+    EXPECT_EQ(FileBytes(JVSaveData::DamagedPathFor(main)), damaged);
+    EXPECT_TRUE(cap.Contains(JVSaveData::DamagedPathFor(main).string())) << cap.Text();
+    EXPECT_EQ(save.ReadData("UserData.jova"), "third");
+    Damage(main);
+    EXPECT_EQ(save.ReadData("UserData.jova"), "first");
+
+    // A missing main file reads the last good copy too, and counts as a save.
+    std::filesystem::remove(main);
+    EXPECT_TRUE(save.isExists("UserData.jova"));
+    EXPECT_EQ(save.ReadData("UserData.jova"), "first");
+
+    // Neither copy deciphers: no value, as before.
+    Damage(main);
+    Damage(lastGood);
+    EXPECT_FALSE(save.ReadData("UserData.jova").has_value());
+}
+
+TEST_F(JVSaveDataTest, EmptyTextIsNotKeptAsTheLastGoodCopy) {
+    auto& save = JVSaveData::SP();
+    save.WriteData("UserData.jova", "progress");
+    save.WriteData("UserData.jova", "");
+    save.WriteData("UserData.jova", "later");
+    Damage(m_Folder / "UserData.jova");
+    EXPECT_EQ(save.ReadData("UserData.jova"), "progress");
+}
+
+// Before, a FIFO at the save path blocked the read forever; the alarm turns a hang into a failure.
+TEST_F(JVSaveDataTest, SavePathThatIsNotARegularFileIsRefusedAtOnce) {
+    const auto main = m_Folder / "UserData.jova";
+    const struct {
+        const char* kind;
+        bool (*make)(const std::filesystem::path&);
+    } cases[] = {
+        {"folder", [](const std::filesystem::path& p) { return std::filesystem::create_directory(p); }},
+        {"fifo", [](const std::filesystem::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::filesystem::remove_all(main);
+        ASSERT_TRUE(c.make(main));
+        ::alarm(10);
+        EXPECT_TRUE(JVSaveData::SP().isExists("UserData.jova")) << "the caller must not start over quietly";
+        for (int op = 0; op < 2; ++op) {
+            try {
+                if (op == 0) (void)JVSaveData::SP().ReadData("UserData.jova");
+                else JVSaveData::SP().WriteData("UserData.jova", "progress");
+                ADD_FAILURE() << (op == 0 ? "read" : "write") << " of a " << c.kind << " succeeded";
+            } catch (const std::filesystem::filesystem_error& e) {
+                EXPECT_NE(std::string(e.what()).find(main.string()), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+            }
+        }
+        ::alarm(0);
+        EXPECT_FALSE(std::filesystem::is_regular_file(main)) << "the " << c.kind << " was replaced";
+    }
 }
 
 TEST(JVFileIO, WritingCreatesAMissingFolderAndReadingAFolderThrows) {

@@ -1,4 +1,6 @@
 #include "PointerSupport.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/widgets/JVButtonScale.h"
 
 namespace ui_pointer_test {
 
@@ -17,6 +19,57 @@ TEST_F(JVInputModuleTest, BanSilencesEveryTapUntilItIsLifted) {
     Tap({320, 800});
     Tap({320, 568});
     EXPECT_EQ(log, (Log{"Button:down", "Button:up", "Button:click", "Door:down", "Door:up", "Door:click"}));
+}
+
+// A ban set while a finger held a long-press button used to leave it pressed for good: scaled
+// up and raising onLongPress every frame, even after the ban and another tap.
+TEST_F(JVInputModuleTest, ABanReleasesWhatIsHeldWithoutAClick) {
+    GameObject& go = UiElement("Hold", {320, 800});
+    go.AddComponent<Image>();
+    Record(go);
+    auto& btn = go.AddComponent<Jova::JVButtonScale>();
+    btn.SetIsLongPress(true);
+    btn.SetEnabled(false);
+    btn.SetEnabled(true);  // the long-press flag takes effect at the next enable
+    int repeats = 0, clicks = 0;
+    btn.onLongPress.AddListener([&] { ++repeats; });
+    btn.onClick.AddListener([&] { ++clicks; });
+
+    for (bool liftDuringBan : {true, false}) {
+        SCOPED_TRACE(liftDuringBan ? "finger lifted during the ban" : "finger held through the ban");
+        log.clear();
+        repeats = 0;
+        FingerDown({320, 800});
+        Frames(3);
+        EXPECT_TRUE(btn.isDown());
+        EXPECT_GT(repeats, 0);
+
+        module->SetBan(true);
+        Frame();
+        EXPECT_EQ(log, (Log{"Hold:down", "Hold:up"}));
+        EXPECT_FALSE(btn.isDown());
+        EXPECT_EQ(go.transform().localScale(), (Vector3{1, 1, 1}));
+        const int atBan = repeats;
+        if (liftDuringBan) FingerUp({320, 800});
+        Frames(3);
+        module->SetBan(false);
+        if (!liftDuringBan) {
+            Frames(3);  // the finger still down after the ban starts nothing
+            FingerUp({320, 800});
+        }
+        Frames(3);
+        EXPECT_EQ(repeats, atBan);
+        EXPECT_EQ(log, (Log{"Hold:down", "Hold:up"}));
+        EXPECT_EQ(module->PointerRecordCount(), 0);
+
+        // The next tap is an ordinary one.
+        Tap({320, 800});
+        Frames(3);
+        EXPECT_EQ(log, (Log{"Hold:down", "Hold:up", "Hold:down", "Hold:up", "Hold:click"}));
+        EXPECT_FALSE(btn.isDown());
+        EXPECT_EQ(repeats, atBan + 1);  // the tap's one held frame
+    }
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(JVInputModuleTest, ATouchDeviceNeverHearsTheMouse) {

@@ -6,6 +6,8 @@
 #include "framework/core/JVExecuteMgr.h"
 #include "framework/core/JVLaunchApp.h"
 #include "framework/ui/JVUIMananger.h"
+#include "game/ads/IADSAdapter.h"
+#include "game/ads/LWADSManager.h"
 #include "game/data/LWConfig.h"
 #include "game/data/TableReset.h"
 #include "game/data/tables/AchievementVoCfgMgr.h"
@@ -18,6 +20,24 @@
 namespace flow_test {
 
 namespace {
+
+struct RecordingAds : lockwyn::IADSAdapter {
+    void ShowBanner(const std::string& id) override { g_AdsCalls.push_back("ShowBanner " + id); }
+    void ShowBanner(const std::string& id, engine::Vector2, const engine::Camera*) override {
+        g_AdsCalls.push_back("ShowBanner " + id + " at");
+    }
+    void HideBanner(const std::string& id) override { g_AdsCalls.push_back("HideBanner " + id); }
+    void ForceUpdatePosition(const std::string&, int, int) override {}
+    void PreLoadInterstitial() override {}
+    void PreLoadRewardedVideo() override {}
+    Jova::JVAdsCode ShowInterstitial() override {
+        g_AdsCalls.push_back("ShowInterstitial");
+        return Jova::JVAdsCode::None;
+    }
+    Jova::JVAdsCode ShowRewardedVideo() override { return Jova::JVAdsCode::None; }
+    bool AdsIsPermission(const std::string&) override { return false; }
+    bool AdsIsReady(const std::string&) override { return false; }
+};
 
 std::optional<std::string_view> tableText(const std::string& path) {
     auto text = engine::Resources::Load<engine::TextAsset>(path);
@@ -38,6 +58,7 @@ struct Launch : Jova::JVLaunchApp {
         lockwyn_test::ResetTable(lockwyn::AchievementVoCfgMgr::SP());
         lockwyn::AchievementVoCfgMgr::SP().Init(tableText("Configs/AchievementCfg"));
         lockwyn::LWUserDataManager::SP().Init("");
+        lockwyn::LWADSManager::Init(std::make_unique<RecordingAds>());
     }
 };
 
@@ -103,6 +124,8 @@ void FlowFixture::stop() {
     engine::Resources::UnloadAll();
     engine::fsm::GlobalVariables::Reset();
     lockwyn::LWConfig::SetSP(nullptr);
+    lockwyn::LWADSManager::Reset();
+    g_AdsCalls.clear();
     probe.Clear();
 }
 

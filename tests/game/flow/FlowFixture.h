@@ -49,6 +49,9 @@ private:
     void on(std::string_view tag, const Jova::JVEventArgs& args);
 };
 
+// The ads facade's calls, as "ShowBanner banner", "ShowInterstitial", ...
+inline std::vector<std::string> g_AdsCalls;
+
 class FlowFixture : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -65,10 +65,15 @@ protected:
 
 TEST_F(FrontEndTest, TheFirstRunGoesToTheOpeningOnceAndTheTitleStaysAfterwards) {
     ASSERT_TRUE(LWUserDataManager::SP().IsFrist());
+    lockwyn::LevelManager::SP().CreateLevel("s1");
     Load("Welcome");
     EXPECT_FALSE(LWUserDataManager::SP().IsFrist());
     Frames(1);
     EXPECT_EQ(ActiveScene(), "Level0");
+    // The opening has no current level: its win records nothing for the level before it.
+    EXPECT_EQ(lockwyn::LevelManager::SP().CurLevelVo(), nullptr);
+    Post(lockwyn::LWEvent::LevelWin);
+    EXPECT_EQ(LWUserDataManager::SP().GetLevelData("s1")->Type, 1);
     Frames(1);  // the save is written
 
     Relaunch();
@@ -87,6 +92,7 @@ TEST_F(FrontEndTest, TheSoundSwitchSetsBothVolumesAndTheSavedVolume) {
     Jova::JVAudioManager& audio = *Jova::JVAudioManager::SP();
     EXPECT_FALSE(toggle->isDisable());
     EXPECT_EQ(audio.MusicVolume(), 60);
+    EXPECT_EQ(g_AdsCalls, (std::vector<std::string>{"HideBanner banner"}));
 
     engine::PointerEventData click(nullptr);
     toggle->OnPointerClick(click);

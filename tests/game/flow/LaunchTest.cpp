@@ -15,6 +15,12 @@
 #include "framework/ui/drag/DragManager.h"
 #include "game/data/InstallData.h"
 #include "game/data/progress/LWUserDataManager.h"
+#include "game/data/tables/AchievementVoCfgMgr.h"
+#include "game/data/tables/AnswerVoCfgMgr.h"
+#include "game/data/tables/BagItemCombineVoCfgMgr.h"
+#include "game/data/tables/BagItemVoCfgMgr.h"
+#include "game/data/tables/LevelImgVoCfgMgr.h"
+#include "game/data/tables/TipVoCfgMgr.h"
 #include "game/flow/InstallLaunch.h"
 #include "game/flow/LaunchControllers.h"
 #include "game/flow/LaunchSettings.h"
@@ -24,6 +30,7 @@
 #include "game/data/UserDataTestSupport.h"  // test support
 
 using namespace lockwyn;
+using lockwyn_test::ProgressFixture;
 
 namespace {
 
@@ -119,7 +126,14 @@ TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
     const std::string oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot(LOCKWYN_ASSETS_DIR);
     engine::Resources::UnloadAll();
+    // Other tests may have filled the tables; the launch loads them afresh.
+    lockwyn_test::ResetTable(BagItemVoCfgMgr::SP());
+    lockwyn_test::ResetTable(BagItemCombineVoCfgMgr::SP());
     lockwyn_test::ResetTable(LevelVoCfgMgr::SP());
+    lockwyn_test::ResetTable(TipVoCfgMgr::SP());
+    lockwyn_test::ResetTable(AnswerVoCfgMgr::SP());
+    lockwyn_test::ResetTable(AchievementVoCfgMgr::SP());
+    lockwyn_test::ResetTable(LevelImgVoCfgMgr::SP());
     LWConfig::SetSP(nullptr);  // the game's own asset
     Jova::JVUIMananger::SP().RemoveAllUICtrl();
     engine::Input::SetMultiTouchEnabled(true);
@@ -137,7 +151,17 @@ TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
     // The progress was made from the loaded level table and saved under its default name.
     EXPECT_EQ(LWUserDataManager::SP().DataName(), "UserData.jova");
     EXPECT_TRUE(std::filesystem::exists(env.SavePath()));
-    EXPECT_EQ(LWUserDataManager::SP().Data().Levels.size(), LevelVoCfgMgr::SP().LevelVoLists.empty() ? 0u : 1u);
+    EXPECT_EQ(ProgressFixture::SaveText(),
+              R"({"IsFirst":true,"IsGuide":false,"SoundVolume":60,"IsSound":false,)"
+              R"("Levels":{"s1":{"ID":"s1","Type":1,"IsTip":false,"IsAnswer":false}},"Achievements":[]})");
+    // Every table loaded, in the chapter's size.
+    EXPECT_EQ(LevelVoCfgMgr::SP().LevelVoLists.size(), 10u);
+    EXPECT_EQ(AchievementVoCfgMgr::SP().AchievementVoLists.size(), 10u);
+    EXPECT_EQ(LevelImgVoCfgMgr::SP().LevelVoLists.size(), 10u);
+    EXPECT_EQ(TipVoCfgMgr::SP().ItemTable().size(), 10u);
+    EXPECT_EQ(AnswerVoCfgMgr::SP().ItemTable().size(), 10u);
+    EXPECT_FALSE(BagItemVoCfgMgr::SP().ItemTable().empty());
+    EXPECT_FALSE(BagItemCombineVoCfgMgr::SP().ItemTable().empty());
 
     Jova::JVUIMananger::SP().RemoveAllUICtrl();
     engine::Resources::UnloadAll();

@@ -32,6 +32,7 @@ TEST_F(LevelSceneTest, StagesLieTwentyApartAndChangesAreClamped) {
     EXPECT_EQ(LastStageBtn(), (std::vector<std::string>{"0"}));
     EXPECT_EQ(probe.Of(LWEvent::LWUI_GameUI_VisbleStageBtnBox).back(), (std::vector<std::string>{"true", "1"}));
     EXPECT_EQ(GlobalStage(), 1);
+    EXPECT_EQ(g_AdsCalls, (std::vector<std::string>{"ShowBanner banner", "ShowInterstitial"}));
 
     struct Step {
         Jova::JVEventArgs args;

@@ -2,6 +2,8 @@
 // unit.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -137,6 +139,55 @@ TEST_F(AdsTest, EventsQueuedForAManagerThatIsGoneAreDropped) {
     EXPECT_EQ(Jova::JVPluginSDKMgr::ADSListener(), nullptr);
     Frame();
     EXPECT_TRUE(rewards.empty());
+}
+
+// An SDK thread inside a listener call while the main thread frees the manager: the manager's
+// destructor waits for the call, so the call never touches freed memory (ASan saw it before).
+TEST_F(AdsTest, FreeingTheManagerWaitsForAListenerCallInFlight) {
+    manager->Init(GameUnits(), "cfg", 1);
+    std::atomic<bool> inCall{false}, release{false}, callDone{false}, freed{false};
+    std::thread sdkThread([&] {
+        Jova::JVPluginSDKMgr::CallADSListener([&](Jova::IJVADSListener& l) {
+            inCall = true;
+            while (!release) std::this_thread::yield();
+            l.onAdRewarded("rewardedvideo", "complete", 1);
+            callDone = true;
+        });
+    });
+    while (!inCall) std::this_thread::yield();
+    std::thread freer([&] {
+        manager.reset();
+        EXPECT_TRUE(callDone.load()) << "the manager went while a call was still using it";
+        freed = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(freed.load());
+    release = true;
+    sdkThread.join();
+    freer.join();
+    EXPECT_TRUE(freed.load());
+    EXPECT_EQ(Jova::JVPluginSDKMgr::ADSListener(), nullptr);
+    // Later events find no listener and are dropped.
+    EXPECT_FALSE(Jova::JVPluginSDKMgr::CallADSListener([](Jova::IJVADSListener&) { FAIL(); }));
+    Frame();
+    EXPECT_TRUE(rewards.empty());
+}
+
+// A listener that clears itself from inside its own call does not wait for that call.
+TEST(JVPluginSDKMgrListener, ClearingFromInsideTheCallReturns) {
+    struct Self : Jova::IJVADSListener {
+        void onAdLoaded(const std::string&) override { Jova::JVPluginSDKMgr::ClearADSListener(this); }
+        void onAdFailedToLoad(const std::string&, const std::string&) override {}
+        void onAdStarted(const std::string&) override {}
+        void onAdOpened(const std::string&) override {}
+        void onAdClosed(const std::string&) override {}
+        void onAdLeftApplication(const std::string&) override {}
+        void onAdRewarded(const std::string&, const std::string&, float) override {}
+        void onAdCompleted(const std::string&) override {}
+    } self;
+    Jova::JVPluginSDKMgr::SetADSListener(&self);
+    EXPECT_TRUE(Jova::JVPluginSDKMgr::CallADSListener([](Jova::IJVADSListener& l) { l.onAdLoaded("x"); }));
+    EXPECT_EQ(Jova::JVPluginSDKMgr::ADSListener(), nullptr);
 }
 
 }  // namespace

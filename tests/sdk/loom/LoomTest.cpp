@@ -99,6 +99,34 @@ TEST_F(LoomTest, DelayedItemsFromAnotherThreadCountFromTheLastFrame) {
     EXPECT_TRUE(ran);
 }
 
+// Before, only Awake made the dispatcher current, so after a disable nothing was ever run again.
+TEST_F(LoomTest, ReenabledDispatcherDeliversWhatCameMeanwhile) {
+    Jova::Loom* loom = Jova::Loom::Current();
+    ASSERT_NE(loom, nullptr);
+    std::vector<int> ran;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "component disabled" : "object deactivated");
+        ran.clear();
+        if (round == 0) loom->SetEnabled(false);
+        else loom->gameObject().SetActive(false);
+        EXPECT_EQ(Jova::Loom::Current(), nullptr);
+        std::thread([&] {
+            Jova::Loom::QueueOnMainThread([&] { ran.push_back(1); });
+            Jova::Loom::QueueOnMainThread([&](std::any) { ran.push_back(2); }, {}, 0.05f);
+        }).join();
+        Frame();
+        EXPECT_TRUE(ran.empty());
+        if (round == 0) loom->SetEnabled(true);
+        else loom->gameObject().SetActive(true);
+        EXPECT_EQ(Jova::Loom::Current(), loom);
+        Frame();
+        EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+        Jova::Loom::QueueOnMainThread([&] { ran.push_back(3); });
+        Frame();
+        EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    }
+}
+
 TEST_F(LoomTest, NinthRunAsyncWaitsUntilOneOfEightFinishes) {
     ASSERT_EQ(Jova::Loom::maxThreads.load(), 8);
     std::mutex m;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -32,7 +35,28 @@ TEST_F(SaveToolTest, ShowPrintsTheSaveAsIndentedJsonInItsOwnOrder) {
     EXPECT_EQ(out.str(),
               "{\n  \"IsFirst\": false,\n  \"Levels\": [\n    {\n      \"ID\": \"s1\",\n      \"Type\": 2\n    }\n  ],\n"
               "  \"名\": \"解锁\"\n}\n");
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(err.str(), "save: read " + file.string() + "\n");
+}
+
+TEST_F(SaveToolTest, ShowSaysWhenItReadTheLastGoodCopy) {
+    Store(R"({"Levels":["old"]})");
+    Store(R"({"Levels":["new"]})");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+    EXPECT_EQ(ShowSave(dir.path(), "com.lockwyn.escape", out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("\"old\""), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("read the last good copy " + Jova::JVSaveData::LastGoodPathFor(file).string()),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find(file.string() + ": cannot be deciphered"), std::string::npos) << err.str();
+}
+
+TEST_F(SaveToolTest, ShowRefusesASavePathThatIsNotAFile) {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    ::alarm(10);  // before, reading the FIFO waited for a writer forever
+    EXPECT_EQ(ShowSave(dir.path(), "k", out, err), 1);
+    ::alarm(0);
+    EXPECT_NE(err.str().find("not a regular file"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
 }
 
 TEST_F(SaveToolTest, ShowReportsWhatIsWrong) {
@@ -62,6 +86,9 @@ TEST_F(SaveToolTest, ResetAsksUnlessToldYes) {
         out.str("");
         EXPECT_EQ(ResetSave(dir.path(), c.yes, in, out, err), c.code) << c.answer;
         EXPECT_EQ(std::filesystem::exists(file), !c.removed) << c.answer;
+        if (c.removed) {
+            EXPECT_FALSE(std::filesystem::exists(Jova::JVSaveData::LastGoodPathFor(file))) << c.answer;
+        }
         EXPECT_EQ(out.str().find("? All of the player's progress is lost. [y/N]") != std::string::npos, !c.yes);
     }
     std::istringstream none;

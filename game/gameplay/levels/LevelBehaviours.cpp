@@ -1,0 +1,21 @@
+#include "game/gameplay/levels/LevelBehaviours.h"
+
+#include "engine/reflect/ComponentRegistry.h"
+#include "game/gameplay/levels/AchFall.h"
+#include "game/gameplay/levels/HideSelfScript.h"
+#include "game/gameplay/levels/NumItem.h"
+#include "game/gameplay/levels/Orn2DGrid.h"
+#include "game/gameplay/levels/lv25hbPool.h"
+
+namespace lockwyn {
+
+void InstallLevelBehaviours() {
+    auto& components = engine::ComponentRegistry::Get();
+    components.Register<lv25hbPool>("lv25hbPool");
+    components.Register<NumItem>("NumItem");
+    components.Register<Orn2DGrid>("Orn2DGrid");
+    components.Register<HideSelfScript>("HideSelfScript");
+    components.Register<AchFall>("AchFall");
+}
+
+}  // namespace lockwyn
