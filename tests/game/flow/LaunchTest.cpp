@@ -114,12 +114,9 @@ TEST(LaunchTest, ControllersAreRegisteredInTableOrderWithTheirRecords) {
                                 LWUIConfig::GameLosePanel, LWUIConfig::BagItemPanel, LWUIConfig::TipPanel,
                                 LWUIConfig::SetUpPanel, LWUIConfig::AnswerPanel, LWUIConfig::GuidePanel,
                                 OrnUIConfig::PickGOPanel}));
-    auto next = order.begin();
-    for (const LaunchController& entry : LaunchControllers()) {
-        next = std::find(next, order.end(), entry.id);
-        ASSERT_NE(next, order.end()) << "id " << entry.id << " is out of the launch order";
-        ++next;
-    }
+    std::vector<int> ids;
+    for (const LaunchController& entry : LaunchControllers()) ids.push_back(entry.id);
+    EXPECT_EQ(ids, std::vector<int>(order.begin(), order.end()));
 }
 
 TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
@@ -147,9 +144,9 @@ TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
     launch->StartUp();
 
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
-    EXPECT_EQ(Jova::JVUIMananger::SP().CtrlCount(), LaunchControllers().size());
-    for (const LaunchController& entry : LaunchControllers())
-        EXPECT_NE(Jova::JVUIMananger::SP().GetUICtrl(entry.id), nullptr) << entry.id;
+    // Exactly the ten panels.
+    EXPECT_EQ(Jova::JVUIMananger::SP().CtrlCount(), 10u);
+    for (int id : LaunchControllerOrder()) EXPECT_NE(Jova::JVUIMananger::SP().GetUICtrl(id), nullptr) << id;
     EXPECT_EQ(Jova::JVExecuteMgr::SP().Total(), 1);
     EXPECT_TRUE(Jova::DragManager::SP().IsInitialized());
     EXPECT_EQ(LevelManager::SP().LevelOverAction.Count(), 1u);  // back to the level select
