@@ -69,7 +69,8 @@ engine::Routine LWPluginSDKUtil::startAds() {
     if (!ads) co_return;
     Jova::JVDirector* director = Jova::JVDirector::SP();
     const float uiScale = director && director->UIScale() > 0 ? director->UIScale() : 1.0f;
-    auto adapter = std::make_unique<JVAdsToLWAdsAdpater>();
+    auto adapter = s_AdsManager ? std::make_unique<JVAdsToLWAdsAdpater>(*s_AdsManager)
+                                : std::make_unique<JVAdsToLWAdsAdpater>();
     adapter->Init(*ads, 1.0f / uiScale, engine::Platform::Current() != engine::RuntimePlatform::Android);
     LWADSManager::Init(std::move(adapter));
 }

@@ -12,6 +12,7 @@
 #include "framework/data/JVEncrypt.h"
 
 namespace Jova {
+class JVAdsManager;
 class JVSystem;
 }
 
@@ -30,6 +31,9 @@ public:
     // SDK elsewhere. Tools and tests put their own; null puts the platform's back.
     using SystemFactory = std::function<std::unique_ptr<Jova::JVSystem>()>;
     static void SetSystemFactory(SystemFactory factory) { s_Factory = std::move(factory); }
+    // The ad manager the ads start on: the process's unless tools or tests put one of their
+    // own (it must outlive the ads facade's adapter); null puts the process's back.
+    static void SetAdsManager(Jova::JVAdsManager* manager) { s_AdsManager = manager; }
     // The channel name the simulated desktop SDK reports (`--channel`); "default" unless set.
     static void SetDesktopChannel(std::string channel) { s_DesktopChannel = std::move(channel); }
 
@@ -47,6 +51,7 @@ private:
 
     static inline Jova::JVBytes m_Key;
     static inline SystemFactory s_Factory;
+    static inline Jova::JVAdsManager* s_AdsManager = nullptr;
     static inline std::string s_DesktopChannel = "default";
 };
 

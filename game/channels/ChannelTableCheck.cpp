@@ -1,5 +1,6 @@
 #include "game/channels/ChannelTableCheck.h"
 
+#include <initializer_list>
 #include <set>
 #include <utility>
 #include <vector>
@@ -22,15 +23,18 @@ namespace {
 template <class TItem>
 struct Table {
     std::string file;
-    std::vector<TItem> rows;  // in file order; empty after any problem of the text
+    // The rows that read cleanly, with their row numbers. (The game loads none of a table with
+    // a bad row; the check still looks at the others, so that one run shows every problem.)
+    std::vector<std::pair<std::size_t, TItem>> rows;
 };
 
 std::string At(std::size_t row, const char* field) { return "/" + std::to_string(row) + "/" + field; }
 
 // Reads the table at `path` as the loaders do; `referrer` and `where` name what points to it.
+// A row without one of the `required` members is reported, as a mistyped member is.
 template <class TItem>
-Table<TItem> ReadTable(const std::string& path, const std::string& referrer, const std::string& where,
-                       engine::ContentReport& report) {
+Table<TItem> ReadTable(const std::string& path, std::initializer_list<const char*> required, const std::string& referrer,
+                       const std::string& where, engine::ContentReport& report) {
     Table<TItem> table;
     table.file = engine::Resources::FindFile<engine::TextAsset>(path);
     if (table.file.empty()) {
@@ -42,33 +46,39 @@ Table<TItem> ReadTable(const std::string& path, const std::string& referrer, con
     if (!asset) return table;  // a damaged file is reported by the loader
     engine::JsonReadContext ctx(table.file);
     ctx.SetQuiet(true);
-    ctx.allowUnknownFields = true;
     engine::Json rows = engine::ParseJsonText(std::string(asset->text()), ctx);
     if (ctx.ok() && !rows.is_array()) ctx.Error("a table is a JSON array of records");
     if (!ctx.ok()) {
         engine::ReportContentErrors(ctx);
         return table;
     }
-    bool ok = true;
     for (std::size_t row = 0; row < rows.size(); ++row) {
+        engine::JsonReadContext rowCtx(table.file);
+        rowCtx.SetQuiet(true);
+        rowCtx.allowUnknownFields = true;
         TItem item;
         {
-            engine::JsonReadContext::Scope at(ctx, row);
-            engine::ReadRecord(rows[row], item, ctx);
+            engine::JsonReadContext::Scope at(rowCtx, row);
+            engine::ReadRecord(rows[row], item, rowCtx);
         }
-        table.rows.push_back(std::move(item));
+        bool ok = rowCtx.ok();
+        engine::ReportContentErrors(rowCtx);
+        if (rows[row].is_object()) {
+            for (const char* field : required) {
+                if (rows[row].contains(field)) continue;
+                engine::ReportContentError(table.file, At(row, field), std::string("missing field \"") + field + "\"");
+                ok = false;
+            }
+        }
+        if (ok) table.rows.emplace_back(row, std::move(item));
     }
-    ok = ctx.ok();
-    engine::ReportContentErrors(ctx);
-    if (!ok) table.rows.clear();  // the game loads none of a table with a bad row
     return table;
 }
 
 void CheckInfoTable(const Table<ChannelInfoVo>& table) {
     const ChannelClassRegistry& classes = ChannelClassRegistry::Get();
     std::set<int> ids;
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        const ChannelInfoVo& vo = table.rows[i];
+    for (const auto& [i, vo] : table.rows) {
         if (!ids.insert(vo.ID).second)
             engine::ReportContentError(table.file, At(i, "ID"), "a second row with ID " + std::to_string(vo.ID) + " is dropped");
         if (vo.Info.empty()) continue;
@@ -96,12 +106,11 @@ void CheckInfoTable(const Table<ChannelInfoVo>& table) {
 
 void CheckChannelTables(const std::string& platformPath, engine::ContentReport& report) {
     Table<ChannerlPlatformVo> platforms =
-        ReadTable<ChannerlPlatformVo>(platformPath, "channel manager", "", report);
+        ReadTable<ChannerlPlatformVo>(platformPath, {"Name", "ClassName", "ChannelCfgPath"}, "channel manager", "", report);
     if (platforms.file.empty()) return;
     const ChannelClassRegistry& classes = ChannelClassRegistry::Get();
     std::set<std::string> names, infoTables;
-    for (std::size_t i = 0; i < platforms.rows.size(); ++i) {
-        const ChannerlPlatformVo& vo = platforms.rows[i];
+    for (const auto& [i, vo] : platforms.rows) {
         if (!names.insert(vo.Name).second) {
             engine::ReportContentError(platforms.file, At(i, "Name"), "a second row named \"" + vo.Name + "\" is dropped");
             continue;
@@ -114,7 +123,7 @@ void CheckChannelTables(const std::string& platformPath, engine::ContentReport& 
             continue;
         }
         if (!infoTables.insert(vo.ChannelCfgPath).second) continue;
-        CheckInfoTable(ReadTable<ChannelInfoVo>(vo.ChannelCfgPath, platforms.file, At(i, "ChannelCfgPath"), report));
+        CheckInfoTable(ReadTable<ChannelInfoVo>(vo.ChannelCfgPath, {"ID"}, platforms.file, At(i, "ChannelCfgPath"), report));
     }
     if (!platforms.rows.empty() && !names.contains(ChannelManager::DefaultChannel))
         engine::ReportContentError(platforms.file, "", std::string("no row named \"") + ChannelManager::DefaultChannel +

@@ -22,6 +22,11 @@
 #include "game/ads/JVAdsToLWAdsAdpater.h"
 #include "game/ads/LWADSManager.h"
 #include "game/ads/LWAnalysis.h"
+#include "engine/platform/Platform.h"
+#include "game/ads/AdsUtils.h"
+#include "sdk/ads/JVAdsManager.h"
+#include "sdk/loom/Loom.h"
+#include "sdk/desktop/JVDesktopSystem.h"
 
 namespace lockwyn_test {
 namespace {
@@ -52,13 +57,17 @@ protected:
             return system;
         });
         Jova::JVDirector::Initialize();
+        manager = std::make_unique<Jova::JVAdsManager>();
+        LWPluginSDKUtil::SetAdsManager(manager.get());
     }
     void TearDown() override {
+        lockwyn::LWADSManager::Reset();
+        LWPluginSDKUtil::SetAdsManager(nullptr);
+        manager.reset();
         Jova::JVDirector::Reset();
         Jova::JVDirector::EscapeButtonMethod.Clear();
         Jova::JVLaunchRegistry::Unregister("SdkTest", "SdkTest.Launch");
         LWPluginSDKUtil::SetSystemFactory(nullptr);
-        lockwyn::LWADSManager::Reset();
         lockwyn::LWAnalysis::Init(nullptr);
         engine::SceneManager::Reset();
         engine::World::Get().Clear();
@@ -71,17 +80,25 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // A frame as the engine runs it, the director's step (scheduler, bus) last. Loom's object
+    // is made once per process and may have gone with an earlier test's world: its queue runs
+    // here by hand (running it twice in a frame does no harm).
     void Frame() {
         engine::Time::Advance(1.0f / 60);
         engine::World& world = engine::World::Get();
         world.RunStarts();
         world.RunUpdates();
+        Jova::Loom::RunFrame(engine::Time::time());
         world.ResumeRoutines(engine::WaitKind::NextFrame);
+        world.RunLateUpdates();
+        world.RunLastLateUpdates();
+        world.ResumeRoutines(engine::WaitKind::EndOfFrame);
         world.FlushDestroyed();
     }
 
     TempFolder assets{"sdk-start"};
     GameSdk* sdk = nullptr;
+    std::unique_ptr<Jova::JVAdsManager> manager;
 };
 
 TEST_F(LWPluginSDKUtilTest, TheServicesGetTheirTextsAndTheAdsStartATenthOfASecondLater) {
@@ -110,7 +127,7 @@ TEST_F(LWPluginSDKUtilTest, TheServicesGetTheirTextsAndTheAdsStartATenthOfASecon
     auto* adapter = dynamic_cast<lockwyn::JVAdsToLWAdsAdpater*>(lockwyn::LWADSManager::Adapter());
     ASSERT_NE(adapter, nullptr);
     EXPECT_TRUE(adapter->IsInit());
-    EXPECT_EQ(sdk->ads.Count("Create rewardedvideo"), 1);
+    EXPECT_NE(manager->FindUnit("rewardedvideo"), nullptr);
     EXPECT_FLOAT_EQ(sdk->scaleFactor, 1.0f / Jova::JVDirector::SP()->UIScale());
 }
 
@@ -137,6 +154,47 @@ TEST_F(LWPluginSDKUtilTest, StartingTwiceLeavesOneExitHandler) {
     LWPluginSDKUtil::Init(kKey);
     LWPluginSDKUtil::Init(kKey);
     EXPECT_EQ(Jova::JVDirector::EscapeButtonMethod.Count(), 1u);
+}
+
+// The shipped resources with the desktop SDK, through to a rewarded video watched to the end.
+TEST_F(LWPluginSDKUtilTest, TheShippedResourcesStartTheDesktopSdkAndAWatchedVideoReachesItsHandler) {
+    for (const char* name : {"JVOtherSDKCfg", "JVAnalyticsCfg", "JVADSCfg"})
+        std::filesystem::copy_file(std::filesystem::path(LOCKWYN_ASSETS_DIR) / "Resources" / (std::string(name) + ".bytes"),
+                                   assets / "Resources" / (std::string(name) + ".bytes"));
+    LWPluginSDKUtil::SetSystemFactory([] {
+        Jova::DesktopSdkSettings settings;
+        settings.frameDriver = false;  // the test moves the network on
+        return std::make_unique<Jova::JVDesktopSystem>(settings);
+    });
+    engine::Platform::SetSystemLanguage("en");
+    LWPluginSDKUtil::Init("tkwuzemrp857962");
+    auto* system = dynamic_cast<Jova::JVDesktopSystem*>(Jova::JVPluginSDKMgr::System());
+    ASSERT_NE(system, nullptr);
+
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            if (Jova::DesktopAdNetwork* network = system->Network()) {
+                network->Advance(1.0f / 60);
+                network->WaitUntilDelivered();
+            }
+            Frame();
+        }
+    };
+    frames(60);  // the ads start, then the units load (the shipped network answers in 0.5 s)
+    ASSERT_NE(system->Network(), nullptr);
+    EXPECT_FLOAT_EQ(system->Network()->Config().rewardedCountdown, 5);  // read from the "desktop" member
+    ASSERT_TRUE(lockwyn::LWADSManager::AdsIsReady(lockwyn::LWADSManager::RewardedvideoAdsID));
+
+    std::vector<bool> outcomes;
+    auto handler = [&](std::string_view, const Jova::JVEventArgs& args) { outcomes.push_back(args.Bool(0)); };
+    lockwyn::AdsUtils::SP().ShowRewardedVideo(Jova::JVEventHandler::Functor(&handler));
+    EXPECT_TRUE(system->Network()->OverlayShown());
+    frames(2);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_TRUE(system->Network()->FinishOverlay());
+    frames(2);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    lockwyn::AdsUtils::SP().Reset();
 }
 
 }  // namespace

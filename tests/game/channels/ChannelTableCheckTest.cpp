@@ -55,14 +55,17 @@ TEST(ChannelTableCheck, EveryFaultIsNamedWithItsFileAndField) {
         {"Name": "oppo", "ClassName": "Oppo", "ChannelCfgPath": "Configs/OppoInfo"},
         {"Name": "vivo", "ClassName": "Vivo", "ChannelCfgPath": "Configs/Gone"},
         {"Name": "oppo", "ClassName": "Oppo", "ChannelCfgPath": "Configs/OppoInfo"},
-        {"Name": "mi", "ClassName": "DefualtPlatform", "ChannelCfgPath": "Configs/Typo"}])");
+        {"Name": "mi", "ClassName": "DefualtPlatform", "ChannelCfgPath": "Configs/Typo"},
+        {"Name": "huawei", "ChannelCfgPath": "Configs/OppoInfo"}])");
     write("Configs/OppoInfo", R"([
         {"ID": 1, "Type": 0, "Info": "RateOpenUrlScript", "Others": {"Key1": "file:///sdcard/x.html"}},
         {"ID": 2, "Type": 1, "Info": "Channels/Gone"},
         {"ID": 3, "Type": 0, "Info": "ChannelLink"},
         {"ID": 4, "Type": 0, "Info": "RateOpenUrlScript"},
         {"ID": 1, "Type": 0, "Info": "MoreGameBox"},
-        {"ID": 5, "Type": 9, "Info": "anything"}])");
+        {"ID": 5, "Type": 9, "Info": "anything"},
+        {"Type": 0, "Info": "NotChecked"},
+        {"ID": 6, "Type": "zero", "Info": "NotCheckedEither"}])");
     write("Configs/Typo", R"([{"ID": 1, "Type": "zero", "Info": "MoreGameBox"}])");
 
     const std::vector<std::string> found = Findings(assets.path().string(), "Configs/Platforms");
@@ -76,7 +79,10 @@ TEST(ChannelTableCheck, EveryFaultIsNamedWithItsFileAndField) {
         "OppoInfo.json at /2/Info: \"ChannelLink\" names no channel component",
         "OppoInfo.json at /3/Others: RateOpenUrlScript needs its URL",
         "OppoInfo.json at /4/ID: a second row with ID 1",
+        "OppoInfo.json at /6/ID: missing field \"ID\"",
+        "OppoInfo.json at /7/Type: ",
         "Typo.json at /0/Type: ",
+        "Platforms.json at /4/ClassName: missing field \"ClassName\"",
     };
     for (const char* e : expected) EXPECT_TRUE(Has(found, e)) << e;
     EXPECT_EQ(found.size(), std::size(expected)) << ::testing::PrintToString(found);
