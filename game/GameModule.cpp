@@ -13,9 +13,12 @@
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
 #include "game/flow/InstallLaunch.h"
+#include "game/gameplay/actions/ItemAndStateActions.h"
 #include "game/gameplay/actions/general/GeneralActions.h"
+#include "game/gameplay/bag/BagInstall.h"
 #include "game/gameplay/hud/HudInstall.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
+#include "game/gameplay/panels/PanelsInstall.h"
 
 namespace lockwyn {
 
@@ -35,6 +38,9 @@ void InstallGame() {
     InstallGameAudio();
     InstallAchievements();
     InstallLaunch();
+    InstallBag();
+    InstallPanels();
+    InstallItemAndStateActions();
     JVChannel::InstallChannels();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);

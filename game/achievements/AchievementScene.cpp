@@ -69,12 +69,18 @@ engine::Vector3 AchievementScene::Tilt() {
 }
 
 void AchievementScene::Start() {
+    m_GravityBefore = engine::Physics2D::gravity();
+    m_Started = true;
     achCount = CountUnlocked();
     StartRoutine(Initenumerator(), "Initenumerator");
     if (engine::TextMesh* t = m_text.Get()) t->SetText(CountText(achCount));
 }
 
 void AchievementScene::LateUpdate() { engine::Physics2D::SetGravity(GravityOf(Tilt())); }
+
+void AchievementScene::OnDestroy() {
+    if (m_Started) engine::Physics2D::SetGravity(m_GravityBefore);
+}
 
 engine::Routine AchievementScene::Initenumerator() {
     bool warned = false;

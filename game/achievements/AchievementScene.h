@@ -3,7 +3,8 @@
 // table, shows the count with two digits, and drops one collectible per achievement, one every
 // 0.2 seconds, taking the three templates in turn (0, 1, 2, 0, ...) under the three parents
 // going back and forth (0, 1, 2, 1, 0, ...). Gravity follows the device's tilt while the scene
-// runs; on the desktop the arrow keys tilt it.
+// runs (on the desktop the arrow keys tilt it) and is given back when the scene ends, so the
+// next scene's bodies don't fall sideways.
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,9 +50,13 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine Initenumerator();
+
+    engine::Vector2 m_GravityBefore;
+    bool m_Started = false;
 };
 
 }  // namespace lockwyn

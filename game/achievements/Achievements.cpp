@@ -7,6 +7,7 @@
 #include "game/achievements/AchievementScene.h"
 #include "game/achievements/LWAchievement.h"
 #include "game/achievements/OrnAchievementIsUnLock.h"
+#include "game/achievements/OrnUnLockAch.h"
 
 namespace lockwyn {
 
@@ -14,6 +15,7 @@ void InstallAchievements() {
     auto& actions = engine::fsm::ActionRegistry::Get();
     actions.Register<LWAchievement>("LWAchievement");
     actions.Register<OrnAchievementIsUnLock>("OrnAchievementIsUnLock");
+    actions.Register<OrnUnLockAch>("OrnUnLockAch");
     auto& components = engine::ComponentRegistry::Get();
     components.Register<AchievementScene>("AchievementScene");
     components.Register<AchievementCard>("AchievementCard");

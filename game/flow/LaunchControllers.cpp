@@ -6,11 +6,16 @@
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/flow/registries/OrnUIConfig.h"
 #include "game/flow/registries/UIConfig.h"
+#include "game/gameplay/bag/BagPanelCtrl.h"
 #include "game/gameplay/hud/GameUICtrl.h"
 #include "game/gameplay/panels/AnswerPanelCtrl.h"
+#include "game/gameplay/panels/BagItemPanelCtrl.h"
 #include "game/gameplay/panels/GameLosePanelCtrl.h"
 #include "game/gameplay/panels/GameWinPanelCtrl.h"
+#include "game/gameplay/panels/GuidePanelCtrl.h"
+#include "game/gameplay/panels/SetUpPanelCtrl.h"
 #include "game/gameplay/panels/TipPanelCtrl.h"
+#include "game/gameplay/panels/YuanLiangPanelCtrl.h"
 
 namespace lockwyn {
 
@@ -45,10 +50,15 @@ const std::vector<LaunchController>& LaunchControllers() {
     //   PickGOPanel   YuanLiangPanelCtrl  (bag)
     static const std::vector<LaunchController> table = {
         {LWUIConfig::GameUI, make<GameUICtrl>},
+        {LWUIConfig::BagPanel, make<BagPanelCtrl>},
         {LWUIConfig::GameWinPanel, make<GameWinPanelCtrl>},
         {LWUIConfig::GameLosePanel, make<GameLosePanelCtrl>},
+        {LWUIConfig::BagItemPanel, make<BagItemPanelCtrl>},
         {LWUIConfig::TipPanel, make<TipPanelCtrl>},
+        {LWUIConfig::SetUpPanel, make<SetUpPanelCtrl>},
         {LWUIConfig::AnswerPanel, make<AnswerPanelCtrl>},
+        {LWUIConfig::GuidePanel, make<GuidePanelCtrl>},
+        {OrnUIConfig::PickGOPanel, make<YuanLiangPanelCtrl>},
     };
     return table;
 }

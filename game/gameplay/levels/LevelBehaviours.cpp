@@ -3,6 +3,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "game/gameplay/levels/AchFall.h"
 #include "game/gameplay/levels/HideSelfScript.h"
+#include "game/gameplay/levels/LVnum.h"
 #include "game/gameplay/levels/NumItem.h"
 #include "game/gameplay/levels/Orn2DGrid.h"
 #include "game/gameplay/levels/lv25hbPool.h"
@@ -12,6 +13,7 @@ namespace lockwyn {
 void InstallLevelBehaviours() {
     auto& components = engine::ComponentRegistry::Get();
     components.Register<lv25hbPool>("lv25hbPool");
+    components.Register<LVnum>("LVnum");
     components.Register<NumItem>("NumItem");
     components.Register<Orn2DGrid>("Orn2DGrid");
     components.Register<HideSelfScript>("HideSelfScript");

@@ -1,6 +1,14 @@
 #include "game/gameplay/panels/AnswerPanel.h"
 
+#include "framework/core/JVEventManager.h"
+#include "game/flow/registries/LWEvent.h"
+
 namespace lockwyn {
+
+void AnswerPanel::CloseView() {
+    if (Jova::JVEventManager* bus = Jova::JVEventManager::SP()) bus->ExecuteEvent(LWEvent::ShowRectADS);
+    HudChildView::CloseView();
+}
 
 void AnswerPanel::describe(engine::TypeBuilder<AnswerPanel>& b) {
     b.Name("AnswerPanel");

@@ -20,6 +20,10 @@ public:
     engine::WeakRef<Jova::JVButtonScale> NextBtn;
     engine::WeakRef<Jova::JVButtonScale> PreBtn;
 
+    // Like the tip panel's close: the answer opened from a tip panel over the lose panel covers
+    // the lose panel too, so closing it gives the lose panel its rectangle ad back.
+    void CloseView() override;
+
     static void describe(engine::TypeBuilder<AnswerPanel>& b);
 };
 

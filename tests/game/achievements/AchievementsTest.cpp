@@ -1,6 +1,10 @@
 // Achievements: the manager's record, the unlock actions, the achievement scene and card.
 #include "engine/fsm/FsmTestSupport.h"
+#include "engine/animation/Animator.h"
+#include "engine/events/PointerEventData.h"
 #include "engine/input/Input.h"
+#include "engine/render/ProjectSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/render/TextMesh.h"
@@ -15,6 +19,7 @@
 #include "game/achievements/Achievements.h"
 #include "game/data/UserDataTestSupport.h"
 #include "game/data/tables/AchievementVoCfgMgr.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/registries/LWEvent.h"
 
 namespace {
@@ -103,6 +108,99 @@ TEST_F(AchievementsTest, TheActionsAnnounceAndBranchOnTheProgress) {
     EXPECT_EQ(PendingID(), 4);
 }
 
+// Makes levels current without loading their scenes.
+class NoScene : public lockwyn::LevelBaseCommand {
+public:
+    void CreateLevel() override {}
+};
+
+// A level's marker, over the game's own animator controller and star.
+class UnlockTest : public AchievementsTest {
+protected:
+    void SetUp() override {
+        AchievementsTest::SetUp();
+        Resources::SetRoot(LOCKWYN_ASSETS_DIR);
+        Resources::UnloadAll();
+        ProjectSettings::Load(LOCKWYN_ASSETS_DIR "/ProjectSettings.json");
+        lockwyn::LevelManager::SP().Init(std::make_unique<NoScene>());
+        lockwyn::LevelManager::SP().CreateLevel("s3");  // Order 3: achievement 4
+        env->Bus().AddEvent(lockwyn::LWEvent::Achievement, Jova::JVEventHandler::Functor(&m_Count), this);
+    }
+    void TearDown() override {
+        ProjectSettings::Reset();
+        AchievementsTest::TearDown();
+    }
+    FsmComponent& Marker(bool isNotClick) {
+        marker = &GameObject::Create("Marker");
+        marker->AddComponent<SpriteRenderer>();
+        return AddFsm(*marker, std::string(R"({"states": [{"name": "Wait", "actions": [{"action": "OrnUnLockAch", "m_event": "GOT", "IsNotClick": )") +
+                                   (isNotClick ? "true" : "false") + R"(}], "transitions": {"LEAVE": "Away"}}, {"name": "Away"}]})");
+    }
+    void Click() {
+        PointerEventData data(nullptr);
+        marker->GetComponent<Jova::JVEventTriggerListener>()->OnPointerClick(data);
+    }
+    int Stars() const {
+        int n = 0;
+        for (int i = 0; i < marker->transform().childCount(); ++i)
+            if (!marker->transform().GetChild(i)->gameObject().IsDestroyed()) ++n;
+        return n;
+    }
+
+    struct Counter {
+        int posts = 0;
+        void operator()(std::string_view, const Jova::JVEventArgs&) { ++posts; }
+    } m_Count;
+    GameObject* marker = nullptr;
+};
+
+TEST_F(UnlockTest, AMarkerWhoseAchievementIsHeldIsSwitchedOffAndPostsNothing) {
+    Progress().SetAchievement(4);
+    Marker(true);
+    Frame();
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_EQ(m_Count.posts, 0);
+    EXPECT_EQ(marker->GetComponent<Animator>(), nullptr);
+}
+
+TEST_F(UnlockTest, UnlockingAtOncePlaysTheAnimationWithTheStarAndAnnouncesTheLevelsAchievement) {
+    FsmComponent& f = Marker(true);
+    Frame();
+    EXPECT_EQ(m_Count.posts, 1);
+    EXPECT_EQ(Held(4), 1);
+    Animator* a = marker->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("unlock"));
+    ASSERT_EQ(Stars(), 1);
+    EXPECT_EQ(marker->transform().GetChild(0)->name(), "star");
+    EXPECT_EQ(f.activeStateName(), "Wait") << "m_event is for a tap only";
+    Animator::UpdateAll(1.3f, 1.3f);
+    EXPECT_FLOAT_EQ(marker->GetComponent<SpriteRenderer>()->color().a, 0) << "faded out";
+}
+
+TEST_F(UnlockTest, EachTapUnlocksAgainButTheManagerRecordsOnce) {
+    Marker(false);
+    Frame();
+    EXPECT_EQ(m_Count.posts, 0) << "waits for a tap";
+    EXPECT_TRUE(marker->GetComponent<Jova::JVEventTriggerListener>()->RaycasetValid);
+    // Tapped twice while an event with no transition keeps the state.
+    Click();
+    Click();
+    EXPECT_EQ(m_Count.posts, 2);
+    EXPECT_EQ(Held(4), 1);
+    EXPECT_EQ(PendingID(), 4);
+    EXPECT_EQ(Stars(), 1) << "the second star replaces the first";
+}
+
+TEST_F(UnlockTest, ATapAfterTheStateIsLeftDoesNothing) {
+    FsmComponent& f = Marker(false);
+    Frame();
+    f.SendEvent("LEAVE");
+    Click();
+    EXPECT_EQ(m_Count.posts, 0);
+    EXPECT_EQ(Held(4), 0);
+}
+
 TEST(AchievementSceneText, CountsShowWithTwoDigits) {
     EXPECT_EQ(AchievementScene::CountText(0), "00");
     EXPECT_EQ(AchievementScene::CountText(7), "07");
@@ -145,14 +243,25 @@ TEST_F(AchievementsTest, TheSceneCountsAndDropsInTurnUnderParentsBackAndForth) {
     EXPECT_EQ(Physics2D::gravity().y, -9.8f) << "a device held upright";
 }
 
-TEST_F(AchievementsTest, GravityFollowsTheAccelerationReadingEachFrame) {
-    GameObject::Create("Scene").AddComponent<AchievementScene>();
+TEST_F(AchievementsTest, GravityFollowsTheAccelerationReadingEachFrameUntilTheSceneEnds) {
+    Physics2D::SetGravity({0, -9.81f});
+    GameObject& scene = GameObject::Create("Scene");
+    scene.AddComponent<AchievementScene>();
     Input::Push({InputEvent::Kind::Acceleration, 0, {}, {0.5f, -1, 0}});
     Input::BeginFrame(1.0f / 60);
     Frame();
     EXPECT_FLOAT_EQ(Physics2D::gravity().x, 4.9f);
     EXPECT_FLOAT_EQ(Physics2D::gravity().y, -9.8f);
+    Input::Push({InputEvent::Kind::KeyDown, static_cast<int>(KeyCode::Left), {}, {}});
+    Input::BeginFrame(1.0f / 60);
+    Frame();
+    EXPECT_FLOAT_EQ(Physics2D::gravity().x, -9.8f) << "an arrow key tilts a desktop";
+    EXPECT_FLOAT_EQ(Physics2D::gravity().y, 0);
     Input::Reset();
+    Destroy(&scene);
+    Frame();
+    EXPECT_FLOAT_EQ(Physics2D::gravity().y, -9.81f) << "given back when the scene ends";
+    EXPECT_FLOAT_EQ(Physics2D::gravity().x, 0);
 }
 
 TEST_F(AchievementsTest, TheCardSlidesInWithThePendingPictureOrStaysWhereItWas) {

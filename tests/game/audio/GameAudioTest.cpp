@@ -81,6 +81,15 @@ TEST_F(GameAudioTest, DisablingTheObjectStopsEveryLoopItsControllerStarted) {
     EXPECT_TRUE(room.GetComponent<LWAudioCtrl>()->sounds().empty());
 }
 
+TEST_F(GameAudioTest, ALevelsLoopsEndWhenItsObjectsAreDestroyed) {
+    GameObject& room = GameObject::Create("Room");
+    room.AddComponent<LWAudioCtrl>().PlayLoopSFX("rain");
+    EXPECT_TRUE(Looping("rain"));
+    Destroy(&room);
+    World::Get().FlushDestroyed();
+    EXPECT_FALSE(Looping("rain"));
+}
+
 TEST_F(GameAudioTest, StopOnExitStopsTheLoopAndALoopStoppedByAnActionPlaysAgain) {
     GameObject& room = GameObject::Create("Room");
     FsmComponent& f = AddFsm(room, R"({"states": [

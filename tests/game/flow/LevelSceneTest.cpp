@@ -114,8 +114,14 @@ TEST_F(LevelSceneTest, GameOverClearsTheSceneAFrameLaterSparingTheMainCamera) {
     Load("ThreeStages");
     Frames(1);
     probe.Clear();
-    Post(LWEvent::GameOver);
-    Post(LWEvent::GameOver);  // a second end changes nothing
+    // Posted in the middle of a frame, as the level's win and lose actions do.
+    auto& hook = engine::Engine::Get().Hooks(engine::FramePhase::Physics);
+    auto id = hook.Add([this] {
+        Post(LWEvent::GameOver);
+        Post(LWEvent::GameOver);  // a second end changes nothing
+    });
+    Frames(1);
+    hook.Remove(id);
     for (const char* name : {"Level", "Room", "Room/Lamp", "Door", "Main Camera"}) {
         ASSERT_NE(Find(name), nullptr) << name;
         EXPECT_FALSE(Find(name)->IsDestroyed()) << name;

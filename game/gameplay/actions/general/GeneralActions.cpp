@@ -1,6 +1,7 @@
 #include "game/gameplay/actions/general/GeneralActions.h"
 
 #include "engine/fsm/ActionRegistry.h"
+#include "game/gameplay/actions/general/LWAnimatorEventToState.h"
 #include "game/gameplay/actions/general/LWAnimatorPlay.h"
 #include "game/gameplay/actions/general/LWAnimatorStop.h"
 #include "game/gameplay/actions/general/LWAnimatorStopStart.h"
@@ -18,6 +19,7 @@ void InstallGeneralActions() {
     actions.Register<LWAnimatorPlay>("LWAnimatorPlay");
     actions.Register<LWAnimatorStop>("LWAnimatorStop");
     actions.Register<LWAnimatorStopStart>("LWAnimatorStopStart");
+    actions.Register<LWAnimatorEventToState>("LWAnimatorEventToState");
     actions.Register<LWDestroySelf>("LWDestroySelf");
     actions.Register<LWVector2Distance>("LWVector2Distance");
     actions.Register<OrnStringSwitch>("OrnStringSwitch");

@@ -9,6 +9,10 @@
 #include "engine/reflect/EngineTypes.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resource/Resources.h"
+#include "engine/ui/Text.h"
+#include "game/data/UserDataTestSupport.h"
+#include "game/flow/LevelManager.h"
+#include "game/gameplay/levels/LVnum.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 #include "game/gameplay/levels/Orn2DGrid.h"
 #include "game/gameplay/levels/lv25hbPool.h"
@@ -131,6 +135,27 @@ TEST_F(LevelBehavioursTest, BrushPoolKeepsItsRadiusAndItsLimit) {
     pool.InstanceBrush(3, 1);
     pool.InstanceBrush(4, 1);
     EXPECT_EQ(pool.PooNum(), 3) << "stops at MaxCount";
+}
+
+// Makes levels current without loading their scenes.
+class NoScene : public lockwyn::LevelBaseCommand {
+public:
+    void CreateLevel() override {}
+};
+
+TEST_F(LevelBehavioursTest, LevelNumberShowsTheCurrentLevelsOrderPlusOne) {
+    lockwyn_test::ReloadTable(lockwyn::LevelVoCfgMgr::SP(), lockwyn_test::kLevels);
+    lockwyn::LevelManager::SP().Init(std::make_unique<NoScene>());
+    Text& before = GameObject::Create("Before").AddComponent<Text>();
+    before.SetText("?");
+    before.gameObject().AddComponent<lockwyn::LVnum>().text = WeakRef<Text>(&before);
+    Frame();
+    EXPECT_EQ(before.text(), "?") << "no current level: left as written";
+    lockwyn::LevelManager::SP().CreateLevel("s3");
+    Text& label = GameObject::Create("Label").AddComponent<Text>();
+    label.gameObject().AddComponent<lockwyn::LVnum>().text = WeakRef<Text>(&label);
+    Frame();
+    EXPECT_EQ(label.text(), "4");
 }
 
 }  // namespace

@@ -143,6 +143,30 @@ TEST_F(GeneralActionsTest, AnimatorStopFreezesThePoseAndPlaySwitchesTheAnimatorB
     EXPECT_NEAR(lid.transform().localPosition().x, 0.5f, 1e-4f) << "plays on from where the state stood";
 }
 
+TEST_F(GeneralActionsTest, AnimatorEventToStateSwitchesAnotherFsmOnItsEventAndEatsItWhenAsked) {
+    GameObject& door = GameObject::Create("Door");
+    FsmComponent& doorFsm = AddFsm(door, R"({"states": [{"name": "Shut"}, {"name": "Open"}, {"name": "Ajar"}],
+                                             "entryStates": ["Open", "Ajar"]})");
+    GameObject& lid = GameObject::Create("Lid");
+    FsmComponent& eat = AddFsm(lid, R"({"states": [{"name": "Listen", "actions": [
+        {"action": "LWAnimatorEventToState", "FsmComponent": "Door", "StateName": "Open", "listenerEvent": "opened", "eatEvents": true}],
+        "transitions": {"opened": "Gone", "other": "Gone"}}, {"name": "Gone"}]})", "eat");
+    FsmComponent& pass = AddFsm(lid, R"({"states": [{"name": "Listen", "actions": [
+        {"action": "LWAnimatorEventToState", "FsmComponent": "Door", "StateName": "Ajar", "listenerEvent": "ajar"}],
+        "transitions": {"ajar": "Gone"}}, {"name": "Gone"}]})", "pass");
+    Frames(3);
+    EXPECT_EQ(eat.activeStateName(), "Listen") << "never finishes by itself";
+    eat.SendEvent("opened");
+    EXPECT_EQ(doorFsm.activeStateName(), "Open");
+    EXPECT_EQ(eat.activeStateName(), "Listen") << "eaten";
+    pass.SendEvent("ajar");
+    EXPECT_EQ(doorFsm.activeStateName(), "Ajar");
+    EXPECT_EQ(pass.activeStateName(), "Gone") << "not eaten: the transition follows";
+    eat.SendEvent("other");
+    EXPECT_EQ(eat.activeStateName(), "Gone") << "other events pass untouched";
+    EXPECT_EQ(doorFsm.activeStateName(), "Ajar");
+}
+
 TEST_F(GeneralActionsTest, AnimatorActionsWithoutAnAnimatorWarnOnceNamingTheObject) {
     GameObject& go = GameObject::Create("Lamp");
     AddFsm(go, OneState(R"({"action": "LWAnimatorPlay", "stateName": "on", "everyFrame": true},
