@@ -8,6 +8,7 @@
 #include "framework/ui/UiFramework.h"
 #include "game/achievements/Achievements.h"
 #include "game/audio/GameAudio.h"
+#include "game/ads/AdsInstall.h"
 #include "game/channels/ChannelsInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
@@ -42,6 +43,7 @@ void InstallGame() {
     InstallPanels();
     InstallItemAndStateActions();
     JVChannel::InstallChannels();
+    InstallAds();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();

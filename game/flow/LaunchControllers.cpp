@@ -37,17 +37,8 @@ std::unique_ptr<Jova::JVUIBaseCtrl> make(const Jova::JVUIVo& vo) {
 std::span<const int> LaunchControllerOrder() { return kOrder; }
 
 const std::vector<LaunchController>& LaunchControllers() {
-    // Each row joins when its controller's branch lands:
-    //   GameUI        GameUICtrl          (hud)
-    //   BagPanel      BagPanelCtrl        (bag)
-    //   GameWinPanel  GameWinPanelCtrl    (hud)
-    //   GameLosePanel GameLosePanelCtrl   (hud)
-    //   BagItemPanel  BagItemPanelCtrl    (bag)
-    //   TipPanel      TipPanelCtrl        (hud)
-    //   SetUpPanel    SetUpPanelCtrl      (bag)
-    //   AnswerPanel   AnswerPanelCtrl     (hud)
-    //   GuidePanel    GuidePanelCtrl      (bag)
-    //   PickGOPanel   YuanLiangPanelCtrl  (bag)
+    // The HUD, result, tip and answer panels live in game/gameplay/hud and panels; the bag and
+    // its item, settings, guide and pick panels in game/gameplay/bag and panels.
     static const std::vector<LaunchController> table = {
         {LWUIConfig::GameUI, make<GameUICtrl>},
         {LWUIConfig::BagPanel, make<BagPanelCtrl>},

@@ -12,22 +12,15 @@
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/flow/LevelManager.h"
 #include "game/gameplay/panels/HudChildView.h"
+#include "game/gameplay/panels/PanelButtons.h"
 #include "game/gameplay/panels/PanelPicture.h"
 
 namespace lockwyn {
 
 namespace {
 
-void setActive(const engine::WeakRef<Jova::JVButtonScale>& button, bool on) {
-    if (Jova::JVButtonScale* b = button.Get()) b->gameObject().SetActive(on);
-}
-
 void setEnabled(const engine::WeakRef<Jova::JVButtonScale>& button, bool on) {
     if (Jova::JVButtonScale* b = button.Get()) b->SetEnabled(on);
-}
-
-void wire(const engine::WeakRef<Jova::JVButtonScale>& button, std::function<void()> fn) {
-    if (Jova::JVButtonScale* b = button.Get()) b->onClick.AddListener(std::move(fn));
 }
 
 }  // namespace
@@ -46,10 +39,10 @@ void GameUICtrl::created() {
 
     LWHelpUtils::ItemDragLayer = engine::WeakRef<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&view->transform()));
 
-    wire(view->PreStageBtn, [this] { onClickPreStage(); });
-    wire(view->NextStageBtn, [this] { onClickNextStage(); });
-    wire(view->TipBtn, [this] { onClickTipBtn(); });
-    wire(view->MenuBtn, [this] { onClickMenuBtn(); });
+    WireButton(view->PreStageBtn, [this] { onClickPreStage(); });
+    WireButton(view->NextStageBtn, [this] { onClickNextStage(); });
+    WireButton(view->TipBtn, [this] { onClickTipBtn(); });
+    WireButton(view->MenuBtn, [this] { onClickMenuBtn(); });
 
     const LevelVo* level = LevelManager::SP().CurLevelVo();
     if (engine::Text* txt = view->LevelTxt.Get()) txt->SetText(level ? std::to_string(level->Order + 1) : std::string());
@@ -70,8 +63,8 @@ void GameUICtrl::onUpdateStageBtn(std::string_view, const Jova::JVEventArgs& arg
     GameUI* view = View();
     if (!view) return;
     const int p = args.Int(0);
-    setActive(view->PreStageBtn, p == 1 || p == 2);
-    setActive(view->NextStageBtn, p == 0 || p == 1);
+    ShowButton(view->PreStageBtn, p == 1 || p == 2);
+    ShowButton(view->NextStageBtn, p == 0 || p == 1);
 }
 
 void GameUICtrl::onUpdateTipBtn(std::string_view, const Jova::JVEventArgs&) { updateTipBtn(); }

@@ -4,23 +4,16 @@
 #include "game/data/LWHelpUtils.h"
 #include "game/flow/LevelManager.h"
 #include "game/gameplay/panels/PanelPicture.h"
+#include "game/gameplay/panels/PanelButtons.h"
 #include "game/gameplay/panels/PanelScaleIn.h"
 
 namespace lockwyn {
 
-namespace {
-
-void setActive(const engine::WeakRef<Jova::JVButtonScale>& button, bool on) {
-    if (Jova::JVButtonScale* b = button.Get()) b->gameObject().SetActive(on);
-}
-
-}  // namespace
-
 void AnswerPanelCtrl::created() {
     m_page = 0;
     AnswerPanel* view = View();
-    if (Jova::JVButtonScale* next = view->NextBtn.Get()) next->onClick.AddListener([this] { onClickNextBtn(); });
-    if (Jova::JVButtonScale* pre = view->PreBtn.Get()) pre->onClick.AddListener([this] { onClickPreBtn(); });
+    WireButton(view->NextBtn, [this] { onClickNextBtn(); });
+    WireButton(view->PreBtn, [this] { onClickPreBtn(); });
 }
 
 void AnswerPanelCtrl::showed() {
@@ -41,21 +34,21 @@ void AnswerPanelCtrl::updatePageBtn() {
     if (n < 2) {
         // The one page there is (or none) is the page shown.
         m_page = 0;
-        setActive(view->NextBtn, false);
-        setActive(view->PreBtn, false);
+        ShowButton(view->NextBtn, false);
+        ShowButton(view->PreBtn, false);
         return;
     }
     if (m_page <= 0) {
         m_page = 0;
-        setActive(view->NextBtn, true);
-        setActive(view->PreBtn, false);
+        ShowButton(view->NextBtn, true);
+        ShowButton(view->PreBtn, false);
     } else if (m_page >= n - 1) {
         m_page = n - 1;
-        setActive(view->NextBtn, false);
-        setActive(view->PreBtn, true);
+        ShowButton(view->NextBtn, false);
+        ShowButton(view->PreBtn, true);
     } else {
-        setActive(view->NextBtn, true);
-        setActive(view->PreBtn, true);
+        ShowButton(view->NextBtn, true);
+        ShowButton(view->PreBtn, true);
     }
 }
 

@@ -4,7 +4,7 @@ namespace lockwyn {
 
 void GameWinPanelCtrl::created() {
     ResultPanelCtrl::created();
-    if (auto* b = View()->NextBtn.Get()) b->onClick.AddListener([this] { onClickNext(); });
+    WireButton(View()->NextBtn, [this] { onClickNext(); });
 }
 
 void GameWinPanelCtrl::destoryed() { ResultPanel::HideRectAds(); }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "framework/core/JVEventArgs.h"
 #include "framework/ui/JVUICtrlTemplate.h"
+#include "game/gameplay/panels/PanelButtons.h"
 
 namespace lockwyn {
 
@@ -42,8 +43,8 @@ protected:
     void created() override {
         m_Closing = false;
         TView* view = this->View();
-        if (auto* b = view->HomeBtn.Get()) b->onClick.AddListener([this] { onClickHome(); });
-        if (auto* b = view->ResetBtn.Get()) b->onClick.AddListener([this] { onClickReset(); });
+        WireButton(view->HomeBtn, [this] { onClickHome(); });
+        WireButton(view->ResetBtn, [this] { onClickReset(); });
     }
     void showed() override {
         TView* view = this->View();

@@ -13,6 +13,7 @@
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/ads/AdsUtils.h"
 #include "game/flow/LevelManager.h"
+#include "game/gameplay/panels/PanelButtons.h"
 #include "game/gameplay/panels/PanelScaleIn.h"
 
 namespace lockwyn {
@@ -27,14 +28,6 @@ bool hasProgress(const LevelVo& level) { return LWUserDataManager::SP().GetLevel
 bool hasPages(int answerID) {
     const auto* pages = AnswerVoCfgMgr::SP().GetGroup(answerID);
     return pages && !pages->empty();
-}
-
-void setActive(const engine::WeakRef<Jova::JVButtonScale>& button, bool on) {
-    if (Jova::JVButtonScale* b = button.Get()) b->gameObject().SetActive(on);
-}
-
-void wire(const engine::WeakRef<Jova::JVButtonScale>& button, std::function<void()> fn) {
-    if (Jova::JVButtonScale* b = button.Get()) b->onClick.AddListener(std::move(fn));
 }
 
 // The handler's one argument: true when the video was watched to the end. Anything else counts
@@ -65,11 +58,21 @@ const LangText& textsFor(std::string_view language) {
 std::string_view TipPanelCtrl::NoRewardText(std::string_view language) { return textsFor(language).noReward; }
 std::string_view TipPanelCtrl::CloseText(std::string_view language) { return textsFor(language).close; }
 
+const LevelVo* TipPanelCtrl::paidLevel(const Jova::JVEventArgs& args) {
+    if (!rewardedOf(args)) {
+        const std::string lang = LWHelpUtils::SystemLanguage();
+        Jova::JVDialogManager::SP().ShowDialogClose("", std::string(NoRewardText(lang)), std::string(CloseText(lang)), nullptr);
+        return nullptr;
+    }
+    const LevelVo* level = currentLevel();
+    return level && hasProgress(*level) ? level : nullptr;
+}
+
 void TipPanelCtrl::created() {
     TipPanel* view = View();
-    wire(view->getTipBtn, [this] { onClickGetTip(); });
-    wire(view->getAnswerBtn, [this] { onClickGetAnswer(); });
-    wire(view->showAnswerBtn, [this] { onShowAnswer(); });
+    WireButton(view->getTipBtn, [this] { onClickGetTip(); });
+    WireButton(view->getAnswerBtn, [this] { onClickGetAnswer(); });
+    WireButton(view->showAnswerBtn, [this] { onShowAnswer(); });
 }
 
 void TipPanelCtrl::showed() {
@@ -92,7 +95,7 @@ void TipPanelCtrl::updateTip(bool isTip, int answerID) {
     if (isTip && tip)
         if (engine::Text* txt = view->tipTxt.Get()) txt->SetText(tip->GetLang(LWHelpUtils::SystemLanguage()));
     if (engine::GameObject* box = view->tipBox.Get()) box->SetActive(isTip && tip);
-    setActive(view->getTipBtn, !isTip && tip && level && hasProgress(*level));
+    ShowButton(view->getTipBtn, !isTip && tip && level && hasProgress(*level));
     // Without a tip to buy first, the answer is not held back behind it.
     banAnswerBtn(isTip || !tip);
 }
@@ -111,8 +114,8 @@ void TipPanelCtrl::updateAnswer(bool isAnswer) {
     if (!view) return;
     const LevelVo* level = currentLevel();
     const bool pages = level && hasPages(level->AnswerID);
-    setActive(view->getAnswerBtn, !isAnswer && pages && hasProgress(*level));
-    setActive(view->showAnswerBtn, isAnswer && pages);
+    ShowButton(view->getAnswerBtn, !isAnswer && pages && hasProgress(*level));
+    ShowButton(view->showAnswerBtn, isAnswer && pages);
 }
 
 void TipPanelCtrl::onClickGetTip() { AdsUtils::SP().ShowRewardedVideo(Jova::JVEventHandler::Of<&TipPanelCtrl::onTipHandle>(this)); }
@@ -122,27 +125,16 @@ void TipPanelCtrl::onClickGetAnswer() {
 }
 
 void TipPanelCtrl::onTipHandle(std::string_view, const Jova::JVEventArgs& args) {
-    if (!rewardedOf(args)) {
-        sayNoReward();
-        return;
-    }
-    const LevelVo* level = currentLevel();
+    const LevelVo* level = paidLevel(args);
     if (!level) return;
     // A reward that arrives again for a tip already unlocked unlocks nothing more.
-    const auto data = LWUserDataManager::SP().GetLevelData(level->ID);
-    if (data && !data->IsTip) LWUserDataManager::SP().ChangeLevelDataTip(level->ID);
+    if (!LWUserDataManager::SP().GetLevelData(level->ID)->IsTip) LWUserDataManager::SP().ChangeLevelDataTip(level->ID);
     updateTip(true, level->AnswerID);
 }
 
 void TipPanelCtrl::onAnswerHandle(std::string_view, const Jova::JVEventArgs& args) {
-    if (!rewardedOf(args)) {
-        sayNoReward();
-        return;
-    }
-    const LevelVo* level = currentLevel();
-    if (!level) return;
-    const auto data = LWUserDataManager::SP().GetLevelData(level->ID);
-    if (!data || data->IsAnswer) return;
+    const LevelVo* level = paidLevel(args);
+    if (!level || LWUserDataManager::SP().GetLevelData(level->ID)->IsAnswer) return;
     LWUserDataManager::SP().ChangeLevelDataAnswer(level->ID);
     updateAnswer(true);
     // The answer opens at once, but only over a tip panel still on screen: a video that ends
@@ -153,11 +145,6 @@ void TipPanelCtrl::onAnswerHandle(std::string_view, const Jova::JVEventArgs& arg
 void TipPanelCtrl::onShowAnswer() {
     sendUIEvent(Jova::JVUIEvent::UIShow, {LWUIConfig::AnswerPanel});
     sendUIEvent(Jova::JVUIEvent::UIHide, {m_uivo.UIID});
-}
-
-void TipPanelCtrl::sayNoReward() {
-    const std::string& lang = LWHelpUtils::SystemLanguage();
-    Jova::JVDialogManager::SP().ShowDialogClose("", std::string(NoRewardText(lang)), std::string(CloseText(lang)), nullptr);
 }
 
 }  // namespace lockwyn

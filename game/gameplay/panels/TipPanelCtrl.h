@@ -9,6 +9,7 @@
 
 #include "framework/core/JVEventArgs.h"
 #include "framework/ui/JVUICtrlTemplate.h"
+#include "game/data/records/LevelVo.h"
 #include "game/gameplay/panels/TipPanel.h"
 
 namespace lockwyn {
@@ -36,8 +37,10 @@ private:
     void updateTip(bool isTip, int answerID);
     void updateAnswer(bool isAnswer);
     void banAnswerBtn(bool isTip);
-    // Tells the player that the video brought nothing.
-    static void sayNoReward();
+    // The level a finished video pays for: the current level when the video was watched to the
+    // end and the level has a progress record to keep the unlock in. Else null, and a video
+    // that ended without its reward tells the player so.
+    static const LevelVo* paidLevel(const Jova::JVEventArgs& args);
 };
 
 }  // namespace lockwyn

@@ -14,7 +14,10 @@
 #include "framework/ui/JVUIMananger.h"
 #include "framework/ui/drag/DragManager.h"
 #include "game/data/InstallData.h"
+#include "game/channels/ChannelManager.h"
+#include "game/channels/ChannelsInstall.h"
 #include "game/data/progress/LWUserDataManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/data/tables/AchievementVoCfgMgr.h"
 #include "game/data/tables/AnswerVoCfgMgr.h"
 #include "game/data/tables/BagItemCombineVoCfgMgr.h"
@@ -111,18 +114,16 @@ TEST(LaunchTest, ControllersAreRegisteredInTableOrderWithTheirRecords) {
                                 LWUIConfig::GameLosePanel, LWUIConfig::BagItemPanel, LWUIConfig::TipPanel,
                                 LWUIConfig::SetUpPanel, LWUIConfig::AnswerPanel, LWUIConfig::GuidePanel,
                                 OrnUIConfig::PickGOPanel}));
-    auto next = order.begin();
-    for (const LaunchController& entry : LaunchControllers()) {
-        next = std::find(next, order.end(), entry.id);
-        ASSERT_NE(next, order.end()) << "id " << entry.id << " is out of the launch order";
-        ++next;
-    }
+    std::vector<int> ids;
+    for (const LaunchController& entry : LaunchControllers()) ids.push_back(entry.id);
+    EXPECT_EQ(ids, std::vector<int>(order.begin(), order.end()));
 }
 
 TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
     lockwyn_test::ProgressFixture env(LWLevelAddType::NextLevel);
     InstallData();
     InstallLaunch();
+    JVChannel::InstallChannels();
     const std::string oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot(LOCKWYN_ASSETS_DIR);
     engine::Resources::UnloadAll();
@@ -143,11 +144,13 @@ TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
     launch->StartUp();
 
     EXPECT_FALSE(engine::Input::multiTouchEnabled());
-    EXPECT_EQ(Jova::JVUIMananger::SP().CtrlCount(), LaunchControllers().size());
-    for (const LaunchController& entry : LaunchControllers())
-        EXPECT_NE(Jova::JVUIMananger::SP().GetUICtrl(entry.id), nullptr) << entry.id;
+    // Exactly the ten panels.
+    EXPECT_EQ(Jova::JVUIMananger::SP().CtrlCount(), 10u);
+    for (int id : LaunchControllerOrder()) EXPECT_NE(Jova::JVUIMananger::SP().GetUICtrl(id), nullptr) << id;
     EXPECT_EQ(Jova::JVExecuteMgr::SP().Total(), 1);
     EXPECT_TRUE(Jova::DragManager::SP().IsInitialized());
+    EXPECT_EQ(LevelManager::SP().LevelOverAction.Count(), 1u);  // back to the level select
+    EXPECT_TRUE(JVChannel::ChannelManager::SP().IsInit());
     // The progress was made from the loaded level table and saved under its default name.
     EXPECT_EQ(LWUserDataManager::SP().DataName(), "UserData.jova");
     EXPECT_TRUE(std::filesystem::exists(env.SavePath()));
