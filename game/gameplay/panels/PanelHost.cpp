@@ -8,7 +8,7 @@ namespace lockwyn {
 void AttachPanelTo(engine::Transform& host, const Jova::JVEventArgs& args) {
     if (args.Empty()) return;
     auto* view = args.Object<Jova::JVUIBaseView>(0);
-    if (!view || host.IsChildOf(view->transform())) return;
+    if (!view || view->transform().parent() || host.IsChildOf(view->transform())) return;
     view->transform().SetParent(&host, false);
     view->transform().SetAsLastSibling();
 }
