@@ -15,6 +15,9 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
+#ifdef __ANDROID__
+#include "engine/platform/jni/JniContext.h"
+#endif
 
 namespace engine {
 namespace {
@@ -76,6 +79,10 @@ public:
             return false;
         }
         m_VideoInit = true;
+#ifdef __ANDROID__
+        // Before any native part (SDK bridge, dialogs) asks for Java.
+        jni::SetJavaVMFromSdl();
+#endif
 
         m_Width = config.width;
         m_Height = config.height;

@@ -11,6 +11,7 @@
 // A delegate bound to a scene object or component knows when that object has been freed: it then
 // reads as not alive and calling it does nothing.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -73,8 +74,17 @@ public:
 
     // Calls the function unless the bound scene object is gone; returns whether it was called.
     bool TryInvoke(A... args) const {
-        if (!m_Thunk || !IsAlive()) return false;
-        m_Thunk(m_Object, args...);
+        if (!m_Thunk) return false;
+        void* object = m_Object;
+        if (m_Watch.WasSet()) {
+            // The object comes from the live lookup, never from the stored address: that one
+            // may be freed, and the call must not be reachable through it (which GCC's
+            // use-after-free analysis rightly flagged once the thunk was inlined).
+            engine::Object* live = m_Watch.Get();
+            if (!live) return false;
+            object = static_cast<char*>(static_cast<void*>(live)) + m_WatchOffset;
+        }
+        m_Thunk(object, args...);
         return true;
     }
     void operator()(A... args) const { TryInvoke(args...); }
@@ -122,12 +132,18 @@ private:
 
     template <class C>
     void watch(const C* object) {
-        if constexpr (std::derived_from<C, engine::Object>) m_Watch = engine::WeakRef<engine::Object>(object);
+        if constexpr (std::derived_from<C, engine::Object>) {
+            m_Watch = engine::WeakRef<engine::Object>(object);
+            // Where the bound class sits inside the object, for rebuilding the bound address.
+            const auto* base = static_cast<const engine::Object*>(object);
+            m_WatchOffset = static_cast<const char*>(m_Object) - reinterpret_cast<const char*>(base);
+        }
     }
 
     void* m_Object = nullptr;
     Thunk m_Thunk = nullptr;
     engine::WeakRef<engine::Object> m_Watch;  // set when bound to a scene object or component
+    std::ptrdiff_t m_WatchOffset = 0;         // m_Object minus the watched object's address
 };
 
 }  // namespace Jova

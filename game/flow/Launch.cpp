@@ -4,11 +4,15 @@
 #include "framework/audio/JVAudioManager.h"
 #include "framework/core/JVExecuteMgr.h"
 #include "framework/ui/drag/DragManager.h"
+#include "game/achievements/AchievementMgr.h"
+#include "game/ads/LWPluginSDKUtil.h"
+#include "game/channels/ChannelManager.h"
 #include "game/data/GameTables.h"
 #include "game/data/LWAtlasManager.h"
 #include "game/data/progress/LWUserDataManager.h"
 #include "game/flow/LaunchControllers.h"
 #include "game/flow/LaunchSettings.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/registries/LWExecuteTag.h"
 #include "game/flow/registries/UIConfig.h"
 
@@ -30,11 +34,11 @@ void Launch::_initUI() { RegisterLaunchControllers(LaunchControllers()); }
 // The order carries dependencies: the deferred-execution manager before the progress registers
 // its save job, the level table before the first-run save is made from it.
 void Launch::_initLockwyn() {
-    // LWPluginSDKUtil::Init(Key()) goes first here once it exists (branch ads).
-    // LevelManager::Init() follows once it exists (branch flow).
+    LWPluginSDKUtil::Init(Key());
+    LevelManager::SP().Init();
     Jova::DragManager::SP().Init();
     Jova::JVExecuteMgr::SP().Init(LWExecuteTag::TagMaxNum);
-    // AchievementMgr::Init() follows once it exists (branch lvl21).
+    AchievementMgr::SP().Init();
     _initRes();
     _initCfg();
     LWUserDataManager::SP().Init();
@@ -44,12 +48,14 @@ void Launch::_initRes() { LWAtlasManager::SP().LoadAtlas(kItemAtlas); }
 
 void Launch::_initCfg() {
     LoadGameTables();
-    // The channel manager loads "Configs/ChannelPlatformCfg" here once it exists (branch ads).
+    JVChannel::ChannelManager::SP().Init(kChannelPlatformCfg);
 }
 
 void Launch::NextBtn() {
-    // Registers the return to "StageScene" with LevelManager's LevelOverAction once the level
-    // manager exists (branch flow).
+    // After the last level of the chain the player goes back to the level select.
+    const auto back = LevelManager::LevelOverHandle::Of<&LevelManager::BackLevelScene>(&LevelManager::SP());
+    LevelManager::SP().LevelOverAction -= back;  // once, however often the launch runs
+    LevelManager::SP().LevelOverAction += back;
 }
 
 }  // namespace lockwyn

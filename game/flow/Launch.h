@@ -13,6 +13,7 @@ public:
     static constexpr const char* kClass = "Lockwyn.Launch";
     static constexpr const char* kItemAtlas = "SpriteAtlas/ItemAtlas";
     static constexpr const char* kMusic = "bgm";
+    static constexpr const char* kChannelPlatformCfg = "Configs/ChannelPlatformCfg";
 
     // The key that deciphers the SDK's configuration resources (LaunchSettings).
     static std::string Key();

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 #include "sdk/android/Utils.h"
 #include "sdk/bridge/JVPluginSDKMgr.h"
 

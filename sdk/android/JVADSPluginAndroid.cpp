@@ -1,8 +1,7 @@
 #include "sdk/android/JVADSPluginAndroid.h"
 
 #include "sdk/android/JavaMethodCache.h"
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 
 namespace Jova {
 namespace {

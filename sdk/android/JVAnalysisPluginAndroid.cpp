@@ -5,8 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/android/JavaMethodCache.h"
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 
 namespace Jova {
 namespace {

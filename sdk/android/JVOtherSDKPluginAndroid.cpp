@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/android/JavaMethodCache.h"
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 
 namespace Jova {
 namespace {

@@ -4,8 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/android/JavaMethodCache.h"
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 #include "sdk/android/Utils.h"
 
 namespace Jova {

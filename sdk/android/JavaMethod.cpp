@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 
 namespace Jova::jni {
 namespace {

@@ -37,6 +37,12 @@ def main():
     button.fill_round_rect(3, 3, 45, 45, 11, hex_color("#4a5da8"))
     button.save_png(os.path.join(OUT, "button.png"))
 
+    # A light button for tinting: the tint multiplies it, so it shows the tint's own colour.
+    plain = Canvas(48, 48)
+    plain.fill_round_rect(0, 0, 48, 48, 14, hex_color("#b8b8b8"))
+    plain.fill_round_rect(3, 3, 45, 45, 11, hex_color("#ffffff"))
+    plain.save_png(os.path.join(OUT, "button_plain.png"))
+
     panel = Canvas(48, 48)
     panel.fill_round_rect(0, 0, 48, 48, 16, hex_color("#1b2140"))
     panel.fill_round_rect(4, 4, 44, 44, 12, hex_color("#f4eedc"))

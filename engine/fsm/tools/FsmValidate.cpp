@@ -213,7 +213,10 @@ std::vector<ContentError> ValidateTree(const Transform& holder) {
     return out;
 }
 
-bool IsGraphJson(const Json& j) { return j.is_object() && j.contains("states"); }
+// An animator controller has states too, but with clips (or layers of states) beside them.
+bool IsGraphJson(const Json& j) {
+    return j.is_object() && j.contains("states") && !j.contains("clips") && !j.contains("layers");
+}
 
 std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
     namespace fs = std::filesystem;
@@ -223,6 +226,7 @@ std::vector<std::string> FindGraphAssets(const std::string& resourcesDir) {
     for (auto it = fs::recursive_directory_iterator(resourcesDir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        if (it->path().stem().extension() == ".controller") continue;  // Anim/Door.controller.json
         std::string text, reason;
         if (!ReadWholeFile(it->path().string(), text, reason)) continue;
         Json j = Json::parse(text, nullptr, false, true);

@@ -44,7 +44,8 @@ std::vector<ContentError> ValidateScene(const Scene& scene);
 // Every FSM component below `holder`, whose children stand for a scene's roots.
 std::vector<ContentError> ValidateTree(const Transform& holder);
 
-// Whether a JSON document looks like an FSM graph (an object with "states").
+// Whether a JSON document looks like an FSM graph (an object with "states", and no "clips" or
+// "layers", which make it an animator controller).
 bool IsGraphJson(const Json& j);
 // Resource paths of every graph asset under a Resources folder, sorted.
 std::vector<std::string> FindGraphAssets(const std::string& resourcesDir);

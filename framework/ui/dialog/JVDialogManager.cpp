@@ -7,7 +7,9 @@
 #include "framework/core/JVUtility.h"
 #include "framework/ui/dialog/JVDesktopDialogHost.h"
 #include "framework/ui/dialog/JVNativeMessageQueue.h"
+#ifdef __ANDROID__
 #include "framework/ui/dialog/android/JVDialogJni.h"
+#endif
 
 namespace Jova {
 namespace {

@@ -23,6 +23,9 @@ void ShowcaseLauncher::Start() {
         ui.RegisterUICtrl(PanelA, std::make_unique<ShowcasePanelCtrl>(JVUIVo::Create(PanelA, "Showcase/PanelA", 10, false), PanelB));
     if (!ui.GetUICtrl(PanelB))
         ui.RegisterUICtrl(PanelB, std::make_unique<ShowcasePanelCtrl>(JVUIVo::Create(PanelB, "Showcase/PanelB", 20, false), 0));
+    if (!ui.GetUICtrl(PanelWidgets))
+        ui.RegisterUICtrl(PanelWidgets,
+                          std::make_unique<ShowcasePanelCtrl>(JVUIVo::Create(PanelWidgets, "", 30, true), 0));
     if (!DragManager::SP().IsInitialized()) DragManager::SP().Init();
 
     engine::WeakRef<ShowcaseLauncher> self(this);
@@ -34,6 +37,15 @@ void ShowcaseLauncher::Start() {
     if (JVButtonScale* b = m_OpenA.GetAlive()) b->onClick.AddListener(on([](ShowcaseLauncher& l) { l.showPanel(PanelA); }));
     if (JVButtonScale* b = m_OpenB.GetAlive()) b->onClick.AddListener(on([](ShowcaseLauncher& l) { l.showPanel(PanelB); }));
     if (JVButtonScale* b = m_DialogButton.GetAlive()) b->onClick.AddListener(on([](ShowcaseLauncher& l) { l.openDialog(); }));
+    if (JVButtonScale* b = m_WidgetsButton.GetAlive()) b->onClick.AddListener(on([](ShowcaseLauncher& l) { l.openWidgets(); }));
+    if (JVButtonScale* b = m_GreyButton.GetAlive()) {
+        b->onClick.AddListener(on([](ShowcaseLauncher& l) {
+            JVImageGray* gem = l.m_GreyImage.GetAlive();
+            if (!gem) return;
+            gem->SetIsGray(!gem->IsGray());
+            l.status(gem->IsGray() ? "Gem grey" : "Gem in colour");
+        }));
+    }
     if (JVButtonToggle* t = m_Toggle.GetAlive()) {
         t->onValueChange.AddListener(on([](ShowcaseLauncher& l, bool off) {
             if (engine::Text* label = l.m_ToggleLabel.GetAlive()) label->SetText(off ? "Sound: off" : "Sound: on");
@@ -79,6 +91,16 @@ void ShowcaseLauncher::openDialog() {
     status("Dialog open");
 }
 
+// The panel's JVUILink hands it to its controller when it first wakes, which must come after
+// the controller is registered here: so it starts switched off and its first opening wakes it.
+void ShowcaseLauncher::openWidgets() {
+    engine::GameObject* panel = m_WidgetsPanel.GetAlive();
+    auto* ctrl = JVUIMananger::SP().GetUICtrl<ShowcasePanelCtrl>(PanelWidgets);
+    if (panel && ctrl && !ctrl->IsUILoaded()) panel->SetActive(true);
+    else showPanel(PanelWidgets);
+    status("Widgets open");
+}
+
 void ShowcaseLauncher::pageChanged() {
     JVPageView* v = m_PageView.GetAlive();
     engine::Text* label = m_PageLabel.GetAlive();
@@ -93,6 +115,8 @@ void ShowcaseLauncher::describe(engine::TypeBuilder<ShowcaseLauncher>& b) {
     b.Name("ShowcaseLauncher");
     b.Field("m_OpenA", &ShowcaseLauncher::m_OpenA).Field("m_OpenB", &ShowcaseLauncher::m_OpenB);
     b.Field("m_DialogButton", &ShowcaseLauncher::m_DialogButton);
+    b.Field("m_WidgetsButton", &ShowcaseLauncher::m_WidgetsButton).Field("m_WidgetsPanel", &ShowcaseLauncher::m_WidgetsPanel);
+    b.Field("m_GreyButton", &ShowcaseLauncher::m_GreyButton).Field("m_GreyImage", &ShowcaseLauncher::m_GreyImage);
     b.Field("m_Toggle", &ShowcaseLauncher::m_Toggle).Field("m_ToggleLabel", &ShowcaseLauncher::m_ToggleLabel);
     b.Field("m_Slider", &ShowcaseLauncher::m_Slider).Field("m_SliderLabel", &ShowcaseLauncher::m_SliderLabel);
     b.Field("m_HoldButton", &ShowcaseLauncher::m_HoldButton).Field("m_HoldLabel", &ShowcaseLauncher::m_HoldLabel);

@@ -1,5 +1,6 @@
 #pragma once
-// Sets the UI showcase scene up: registers its two panels with the UI manager (once per run),
+// Sets the UI showcase scene up: registers its panels with the UI manager (once per run; the
+// widgets panel is built into the scene and linked by its id the first time it is opened),
 // wires the scene's widgets to their labels and to the status line, and makes sure the drag
 // manager runs. What each widget did is written to the status line, for players and scripts.
 #include "engine/object/Behaviour.h"
@@ -9,6 +10,7 @@
 #include "framework/ui/pageview/JVPageView.h"
 #include "framework/ui/widgets/JVButtonScale.h"
 #include "framework/ui/widgets/JVButtonToggle.h"
+#include "framework/ui/widgets/JVImageGray.h"
 
 namespace Jova {
 
@@ -16,6 +18,7 @@ class ShowcaseLauncher : public engine::Behaviour {
 public:
     static constexpr int PanelA = 901;
     static constexpr int PanelB = 902;
+    static constexpr int PanelWidgets = 903;
 
     const char* TypeName() const override { return "ShowcaseLauncher"; }
 
@@ -30,11 +33,16 @@ private:
     void status(const std::string& text);
     void showPanel(int id);
     void openDialog();
+    void openWidgets();
     void pageChanged();
 
     engine::WeakRef<JVButtonScale> m_OpenA;
     engine::WeakRef<JVButtonScale> m_OpenB;
     engine::WeakRef<JVButtonScale> m_DialogButton;
+    engine::WeakRef<JVButtonScale> m_WidgetsButton;
+    engine::WeakRef<engine::GameObject> m_WidgetsPanel;
+    engine::WeakRef<JVButtonScale> m_GreyButton;
+    engine::WeakRef<JVImageGray> m_GreyImage;
     engine::WeakRef<JVButtonToggle> m_Toggle;
     engine::WeakRef<engine::Text> m_ToggleLabel;
     engine::WeakRef<engine::Slider> m_Slider;

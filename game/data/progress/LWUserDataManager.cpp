@@ -12,6 +12,7 @@
 #include "framework/core/JVExecuteMgr.h"
 #include "framework/core/JVSchedule.h"
 #include "framework/data/JVSaveData.h"
+#include "game/ads/LWAnalysis.h"
 #include "game/data/LWConfig.h"
 #include "game/data/tables/LevelVoCfgMgr.h"
 #include "game/flow/registries/LWEvent.h"
@@ -56,32 +57,69 @@ void LWUserDataManager::Init(std::string_view dataName) {
 }
 
 void LWUserDataManager::createUserData() {
-    const std::string file = Jova::JVSaveData::PathOf(m_DataName).string();
-    std::optional<std::string> text;
-    try {
-        text = Jova::JVSaveData::SP().ReadData(m_DataName);
-    } catch (const std::exception& e) {
-        // Unreadable, not known to be damaged: play on first-run values and leave it alone.
-        engine::Log::Error("the save " + file + " cannot be read (" + e.what() +
-                           "); this run starts from first-run values and does not write over it");
+    const fs::path save = Jova::JVSaveData::PathOf(m_DataName);
+    const std::string key = engine::Platform::ApplicationIdentifier();
+    const Jova::JVBytes keyBytes(key.begin(), key.end());
+    auto read = [&]() -> std::optional<Jova::JVSaveRead> {
+        try {
+            return Jova::JVSaveData::ReadFileCopy(save, keyBytes);
+        } catch (const std::exception& e) {
+            // Unreadable, not known to be damaged: play on first-run values and leave it alone.
+            engine::Log::Error("the save " + save.string() + " cannot be read (" + e.what() +
+                               "); this run starts from first-run values and does not write over it");
+            return std::nullopt;
+        }
+    };
+    auto parse = [](const Jova::JVSaveRead& copy) -> std::optional<UserData::Parsed> {
+        if (!copy.text || copy.text->empty()) return std::nullopt;
+        return UserData::FromText(*copy.text);
+    };
+
+    std::optional<Jova::JVSaveRead> copy = read();
+    if (!copy) {
         m_saveBlocked = true;
         firstInit();
         return;
     }
-    std::optional<UserData::Parsed> parsed;
-    if (text && !text->empty()) parsed = UserData::FromText(*text);
-    if (!parsed) {
-        const char* reason = !text ? "it does not decipher" : text->empty() ? "it is empty" : "it holds no save record";
-        // A save that can't be moved aside is not written over either.
-        m_saveBlocked = !keepDamagedSave(reason);
-        firstInit();
-        return;
+    if (copy->copy == Jova::JVSaveCopy::Main) {
+        if (std::optional<UserData::Parsed> parsed = parse(*copy)) {
+            useRecord(std::move(*parsed), save);
+            return;
+        }
     }
-    for (const std::string& problem : parsed->problems)
-        engine::Log::Warning("the save " + file + " at " + problem + "; the first-run value is used");
-    m_UserData = std::move(parsed->data);
+    // The save itself is damaged, empty or no record (or missing beside a last good copy):
+    // it goes aside first, so nothing writes over it, then the last good copy is tried.
+    std::error_code ec;
+    if (fs::exists(save, ec)) {
+        const char* reason = copy->copy == Jova::JVSaveCopy::Main
+                                 ? (copy->text->empty() ? "it is empty" : "it holds no save record")
+                                 : "it does not decipher";
+        if (!keepDamagedSave(save, reason)) {
+            m_saveBlocked = true;
+            firstInit();
+            return;
+        }
+        copy = read();
+    }
+    if (copy && copy->copy == Jova::JVSaveCopy::LastGood) {
+        if (std::optional<UserData::Parsed> parsed = parse(*copy)) {
+            engine::Log::Warning("progress goes on from the last good copy " +
+                                 Jova::JVSaveData::LastGoodPathFor(save).string());
+            useRecord(std::move(*parsed), save);
+            exeSaveUserData();  // the save file again, from that copy
+            return;
+        }
+    }
+    engine::Log::Warning("no readable copy of the save " + save.string() + "; the game starts from first-run values");
+    firstInit();
+}
+
+void LWUserDataManager::useRecord(UserData::Parsed parsed, const fs::path& save) {
+    for (const std::string& problem : parsed.problems)
+        engine::Log::Warning("the save " + save.string() + " at " + problem + "; the first-run value is used");
+    m_UserData = std::move(parsed.data);
     m_UserData.SoundVolume = std::clamp(m_UserData.SoundVolume, UserData::kMinVolume, UserData::kMaxVolume);
-    if (!parsed->hasLevels) openFirstRunLevels();
+    if (!parsed.hasLevels) openFirstRunLevels();
     applySoundSettings();
 }
 
@@ -170,7 +208,7 @@ void LWUserDataManager::ChangeLevelDataType(std::string_view levelID) {
     m_CurLevelWinAnimate = id;
     std::erase(m_LevelLockAnimates, id);
     requestSave();
-    // The analytics event "解锁关卡 " + id goes here once LWAnalysis exists (branch ads).
+    LWAnalysis::CustomEvent("解锁关卡 " + id);
 }
 
 void LWUserDataManager::addLevelData(std::string_view levelID) {
@@ -242,16 +280,15 @@ void LWUserDataManager::retrySave(float) {
     requestSave();
 }
 
-bool LWUserDataManager::keepDamagedSave(const std::string& reason) {
-    const fs::path save = Jova::JVSaveData::PathOf(m_DataName);
-    // A new name every time: an earlier damaged copy is never written over.
-    fs::path kept = save;
-    kept += ".damaged";
+bool LWUserDataManager::keepDamagedSave(const fs::path& save, const std::string& reason) {
+    // A name of its own every time (the save storage keeps its own ".damaged"): an earlier
+    // damaged copy is never written over.
+    fs::path kept;
     std::error_code ec;
-    for (int n = 1; fs::exists(kept, ec) || ec; ++n) {
-        if (ec) break;
+    for (int n = 1;; ++n) {
         kept = save;
         kept += ".damaged-" + std::to_string(n);
+        if (!fs::exists(kept, ec) || ec) break;
     }
     if (!ec) fs::rename(save, kept, ec);
     if (ec) {
@@ -259,8 +296,7 @@ bool LWUserDataManager::keepDamagedSave(const std::string& reason) {
                            ec.message() + "); this run starts from first-run values and does not write over it");
         return false;
     }
-    engine::Log::Warning("the save " + save.string() + " cannot be read (" + reason + "); it is kept as " + kept.string() +
-                         " and the game starts from first-run values");
+    engine::Log::Warning("the save " + save.string() + " cannot be read (" + reason + "); it is kept as " + kept.string());
     return true;
 }
 

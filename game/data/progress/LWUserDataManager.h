@@ -2,6 +2,7 @@
 // Owns the player's record: loads it at launch (or makes the first-run one), opens levels on
 // wins, and asks for a save after each change. Saves go through the deferred-execution manager
 // (tag SaveUserData), so every change of a frame ends in one write at the end of that frame.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,9 +79,11 @@ private:
     void openLevel(const std::string& levelID);
     void requestSave();
     void applySoundSettings() const;
+    // Takes a loaded record on: clamps what needs it, fills in what is missing, sets the audio.
+    void useRecord(UserData::Parsed parsed, const std::filesystem::path& save);
     // Moves a save that can't be read aside; false when that failed (the file is then left
     // alone and not written over in this run).
-    bool keepDamagedSave(const std::string& reason);
+    bool keepDamagedSave(const std::filesystem::path& save, const std::string& reason);
     void scheduleRetry();
     void retrySave(float dlt);
 

@@ -1,5 +1,6 @@
 #include "game/flow/frontend/NumStageItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/resource/ResourceTypes.h"
 #include "game/data/tables/AchievementVoCfgMgr.h"
 #include "game/data/progress/LWUserDataManager.h"
@@ -39,8 +40,12 @@ void NumStageItem::updateLock() {
     if (engine::Image* pass = m_passImg.Get()) pass->gameObject().SetActive(m_lockType == Passed);
     engine::Image* picture = m_LevelImg.Get();
     if (!picture) return;
-    // A level picture that is missing shows as an empty image; the button still works.
-    picture->SetSprite(m_lockType == Locked ? m_IdelImg : engine::LoadSprite(m_imgPath));
+    std::shared_ptr<engine::Sprite> sprite = m_lockType == Locked ? m_IdelImg : engine::LoadSprite(m_imgPath);
+    if (!sprite && m_lockType != Locked)
+        engine::Log::Warning("level \"" + m_levelID + "\": no level picture \"" + m_imgPath + "\"");
+    // Without a picture the place stays empty (rather than a blank box); the button still works.
+    picture->SetSprite(sprite);
+    picture->SetEnabled(sprite != nullptr);
 }
 
 void NumStageItem::updateAch() {

@@ -65,6 +65,28 @@ TEST(JVDelegate, BoundSceneObjectGoneMeansNotCalled) {
     EXPECT_NE(JVTarget(next.get()), target);
 }
 
+// The call goes to the live object, found again from the watch: with the object's base not first
+// in its class, and with a method of another base, the bound address must come out the same.
+TEST(JVDelegate, WatchedObjectWithOtherBasesIsCalledAtTheRightAddress) {
+    struct Mixed : Counter, SceneThing {
+        int own = 0;
+        void onOwn(float v) { own += static_cast<int>(v); }
+    };
+    auto mixed = std::make_unique<Mixed>();
+    const auto own = JVDelegate<void(float)>::Of<&Mixed::onOwn>(mixed.get());
+    const auto viaCounter = JVDelegate<void(float)>::Of<&Counter::onA>(mixed.get());
+    const auto viaThing = JVDelegate<void(float)>::Of<&SceneThing::onTick>(mixed.get());
+    for (const auto* d : {&own, &viaCounter, &viaThing}) EXPECT_TRUE(d->WatchesLife());
+    EXPECT_TRUE(own.TryInvoke(4));
+    EXPECT_TRUE(viaCounter.TryInvoke(0));
+    EXPECT_TRUE(viaThing.TryInvoke(0));
+    EXPECT_EQ(mixed->own, 4);
+    EXPECT_EQ(mixed->a, 1);
+    EXPECT_EQ(mixed->calls, 1);
+    mixed.reset();
+    for (const auto* d : {&own, &viaCounter, &viaThing}) EXPECT_FALSE(d->TryInvoke(1));
+}
+
 TEST(JVDelegate, FunctorIsCalledThroughTheCallersObject) {
     int hits = 0;
     auto lambda = [&hits](float v) { hits += static_cast<int>(v); };

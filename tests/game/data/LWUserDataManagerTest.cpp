@@ -10,6 +10,7 @@
 #include "framework/audio/JVAudioManager.h"
 #include "framework/data/JVEncrypt.h"
 #include "framework/data/JVFileIO.h"
+#include "game/ads/LWAnalysis.h"
 #include "game/flow/registries/LWEvent.h"
 #include "game/data/UserDataTestSupport.h"
 
@@ -27,6 +28,15 @@ std::string Level(const char* id, int type, bool tip = false, bool answer = fals
     return std::string("\"") + id + "\":{\"ID\":\"" + id + "\",\"Type\":" + std::to_string(type) +
            ",\"IsTip\":" + (tip ? "true" : "false") + ",\"IsAnswer\":" + (answer ? "true" : "false") + "}";
 }
+
+// Records the analytics events the progress sends.
+struct AnalysisLog : IAnalysisAdapter {
+    std::vector<std::string>* events;
+    explicit AnalysisLog(std::vector<std::string>* e) : events(e) {}
+    void CustomEvent(const std::string& eventID, const Jova::JVAnalysisParameters* parameters) override {
+        events->push_back(eventID + (parameters ? " +parameters" : ""));
+    }
+};
 
 std::vector<std::string> OpenIds(const LWUserDataManager& progress) {
     std::vector<std::string> ids;
@@ -72,8 +82,11 @@ TEST(LWUserDataManagerTest, WinsInNextLevelModeOpenTheChainInOrder) {
     ProgressFixture env(LWLevelAddType::NextLevel);
     LWUserDataManager& progress = ProgressFixture::Progress();
     progress.Init();
+    std::vector<std::string> events;
+    LWAnalysis::Init(std::make_unique<AnalysisLog>(&events));
 
     progress.ChangeLevelDataType("s1");
+    EXPECT_EQ(events, std::vector<std::string>{"解锁关卡 s1"});
     EXPECT_EQ(progress.GetLevelData("s1")->Type, UserLevelData::kWon);
     EXPECT_EQ(progress.GetLevelData("s2")->Type, UserLevelData::kOpen);
     EXPECT_EQ(progress.CurLevelWinAnimate(), "s1");
@@ -95,6 +108,7 @@ TEST(LWUserDataManagerTest, WinsInNextLevelModeOpenTheChainInOrder) {
     EXPECT_EQ(progress.CurLevelWinAnimate(), "");
     EXPECT_FALSE(Jova::JVExecuteMgr::SP().IsRequested(LWExecuteTag::SaveUserData));
     EXPECT_FALSE(progress.GetLevelData("s4").has_value());
+    EXPECT_EQ(events, (std::vector<std::string>{"解锁关卡 s1", "解锁关卡 s2"}));  // none for the repeat
 
     // The last level opens nothing.
     progress.ChangeLevelDataType("s3");
@@ -102,6 +116,7 @@ TEST(LWUserDataManagerTest, WinsInNextLevelModeOpenTheChainInOrder) {
     EXPECT_EQ(progress.GetLevelData("s4")->Type, UserLevelData::kWon);
     EXPECT_EQ(OpenIds(progress), (std::vector<std::string>{"s1", "s2", "s3", "s4"}));
     EXPECT_EQ(progress.CurLevelWinAnimate(), "s4");
+    LWAnalysis::Init(nullptr);
 }
 
 TEST(LWUserDataManagerTest, WinsInFixedNumModeOpenTheFirstUnopenedNormalLevel) {
@@ -251,44 +266,67 @@ TEST(LWUserDataManagerTest, AFailedWriteIsRetriedNextFrameWithNothingLost) {
     EXPECT_NE(ProgressFixture::SaveText()->find(R"("Achievements":[5])"), std::string::npos);
 }
 
-TEST(LWUserDataManagerTest, ADamagedSaveIsKeptAsideAndTheGameStartsOver) {
+TEST(LWUserDataManagerTest, ADamagedSaveIsKeptAsideAndTheLastGoodCopyTakesOver) {
     ProgressFixture env(LWLevelAddType::NextLevel);
     LWUserDataManager& progress = ProgressFixture::Progress();
+    const fs::path lastGood = Jova::JVSaveData::LastGoodPathFor(env.SavePath());
+    const std::string key = engine::Platform::ApplicationIdentifier();
+    // Three writes: first run, a win (the first run becomes the last good copy), a tip (the win
+    // becomes the last good copy).
     progress.Init();
     progress.ChangeLevelDataType("s1");
     env.Frame();
+    progress.ChangeLevelDataTip("s2");
+    env.Frame();
     const Jova::JVBytes good = FileBytes(env.SavePath());
+    const Jova::JVBytes goodCopy = FileBytes(lastGood);
     ASSERT_GT(good.size(), 16u);
+    const std::string afterWin = R"({"IsFirst":true,"IsGuide":false,"SoundVolume":60,"IsSound":false,"Levels":{)" +
+                                 Level("s1", 2) + "," + Level("s2", 1) + R"(},"Achievements":[]})";
 
+    Jova::JVBytes flipped = good;
+    flipped[flipped.size() / 2] ^= 0x10;
     struct Damage {
         const char* name;
         Jova::JVBytes bytes;
     };
-    Jova::JVBytes flipped = good;
-    flipped[flipped.size() / 2] ^= 0x10;
-    std::vector<Damage> damages = {
+    const std::vector<Damage> damages = {
         {"bit flip", flipped},
         {"truncated", Jova::JVBytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
         {"zeros", Jova::JVBytes(good.size(), 0)},
         {"empty", {}},
+        // Deciphers, but is no save record.
+        {"not a record", Jova::JVEncrypt::Encrypt(std::string_view("[1,2,3]"), key)},
     };
     std::vector<fs::path> kept;
     for (const Damage& d : damages) {
         WriteBytes(env.SavePath(), d.bytes);
+        WriteBytes(lastGood, goodCopy);
         engine::LogCapture log;
         progress.Init();
-        // First-run values, written at once over a fresh save.
-        EXPECT_EQ(ProgressFixture::SaveText(), kFirstRunNextLevel) << d.name;
-        // The damaged file sits beside the save under a name of its own, byte for byte.
+        // Progress goes on from the last good copy (the win), and the save is whole again.
+        EXPECT_EQ(ProgressFixture::SaveText(), afterWin) << d.name;
+        EXPECT_EQ(OpenIds(progress), (std::vector<std::string>{"s1", "s2"})) << d.name;
+        // The damaged file sits beside the save under a name of its own, byte for byte, and
+        // the warning names both.
         fs::path keptAs = env.SavePath();
-        keptAs += kept.empty() ? ".damaged" : ".damaged-" + std::to_string(kept.size());
+        keptAs += ".damaged-" + std::to_string(kept.size() + 1);
         EXPECT_EQ(FileBytes(keptAs), d.bytes) << d.name;
-        EXPECT_TRUE(log.Contains(env.SavePath().string())) << d.name << ": " << log.Text();
+        EXPECT_TRUE(log.Contains(env.SavePath().string() + " cannot be read")) << d.name << ": " << log.Text();
         EXPECT_TRUE(log.Contains(keptAs.string())) << d.name << ": " << log.Text();
         kept.push_back(keptAs);
     }
     // Every damaged copy is still there: none was written over.
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(FileBytes(kept[i]), damages[i].bytes) << kept[i];
+
+    // Without a usable last good copy the game starts from first-run values.
+    for (const bool withCopy : {false, true}) {
+        WriteBytes(env.SavePath(), flipped);
+        fs::remove(lastGood);
+        if (withCopy) WriteBytes(lastGood, Jova::JVBytes(goodCopy.size(), 0));
+        progress.Init();
+        EXPECT_EQ(ProgressFixture::SaveText(), kFirstRunNextLevel) << withCopy;
+    }
 }
 
 TEST(LWUserDataManagerTest, MissingMembersReadAsFirstRunValuesAndUnknownOnesAreKept) {

@@ -14,7 +14,10 @@
 #include "framework/ui/JVUIMananger.h"
 #include "framework/ui/drag/DragManager.h"
 #include "game/data/InstallData.h"
+#include "game/channels/ChannelManager.h"
+#include "game/channels/ChannelsInstall.h"
 #include "game/data/progress/LWUserDataManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/data/tables/AchievementVoCfgMgr.h"
 #include "game/data/tables/AnswerVoCfgMgr.h"
 #include "game/data/tables/BagItemCombineVoCfgMgr.h"
@@ -123,6 +126,7 @@ TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
     lockwyn_test::ProgressFixture env(LWLevelAddType::NextLevel);
     InstallData();
     InstallLaunch();
+    JVChannel::InstallChannels();
     const std::string oldRoot = engine::Resources::Root();
     engine::Resources::SetRoot(LOCKWYN_ASSETS_DIR);
     engine::Resources::UnloadAll();
@@ -148,6 +152,8 @@ TEST(LaunchTest, StartUpSetsUpTheGameBeforeTheFirstScene) {
         EXPECT_NE(Jova::JVUIMananger::SP().GetUICtrl(entry.id), nullptr) << entry.id;
     EXPECT_EQ(Jova::JVExecuteMgr::SP().Total(), 1);
     EXPECT_TRUE(Jova::DragManager::SP().IsInitialized());
+    EXPECT_EQ(LevelManager::SP().LevelOverAction.Count(), 1u);  // back to the level select
+    EXPECT_TRUE(JVChannel::ChannelManager::SP().IsInit());
     // The progress was made from the loaded level table and saved under its default name.
     EXPECT_EQ(LWUserDataManager::SP().DataName(), "UserData.jova");
     EXPECT_TRUE(std::filesystem::exists(env.SavePath()));

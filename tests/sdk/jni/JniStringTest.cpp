@@ -2,8 +2,7 @@
 // (JNI's "modified UTF-8" functions would mangle them), bad bytes as U+FFFD.
 #include <gtest/gtest.h>
 
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 #include "sdk/jni/JvmFixture.h"
 
 namespace lockwyn_test {

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sdk/android/JniContext.h"
-#include "sdk/android/JniString.h"
+#include "sdk/android/Jni.h"
 
 namespace lockwyn_test {
 namespace {

@@ -1,75 +1,37 @@
-#ifdef __ANDROID__
 #include "framework/ui/dialog/android/JVDialogJni.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/jni/JniContext.h"
+#include "engine/platform/jni/JniString.h"
 #include "framework/ui/dialog/JVNativeMessageQueue.h"
 
 namespace Jova {
 namespace {
 
-JavaVM* g_VM = nullptr;
-jobject g_ClassLoader = nullptr;  // global reference
-jmethodID g_LoadClass = nullptr;
-
-JNIEnv* Env() {
-    if (!g_VM) return nullptr;
-    void* env = nullptr;
-    if (g_VM->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return nullptr;  // the main thread is attached by SDL
-    return static_cast<JNIEnv*>(env);
-}
-
-bool CatchException(JNIEnv* env, const char* context) {
-    if (!env->ExceptionCheck()) return false;
-    env->ExceptionDescribe();
-    env->ExceptionClear();
-    engine::Log::Error(std::string("JVDialogManager (Java): ") + context + " threw an exception");
-    return true;
-}
-
-std::string FromJString(JNIEnv* env, jstring s) {
-    if (!s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    std::string out = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(s, chars);
-    return out;
-}
-
-// A class handle for one call, released by the caller.
-jclass DialogClass(JNIEnv* env) {
-    if (g_ClassLoader && g_LoadClass) {
-        std::string dotted = kJVDialogJavaClass;
-        for (char& c : dotted)
-            if (c == '/') c = '.';
-        jstring name = env->NewStringUTF(dotted.c_str());
-        auto cls = static_cast<jclass>(env->CallObjectMethod(g_ClassLoader, g_LoadClass, name));
-        env->DeleteLocalRef(name);
-        if (CatchException(env, "loading the dialog class")) return nullptr;
-        return cls;
-    }
-    jclass cls = env->FindClass(kJVDialogJavaClass);
-    if (CatchException(env, "finding the dialog class")) return nullptr;
-    return cls;
-}
+namespace jni = engine::jni;
 
 void JNICALL NativeSendMessage(JNIEnv* env, jclass, jstring objectName, jstring method, jstring argument) {
-    JVNativeMessageQueue::Post(FromJString(env, objectName), FromJString(env, method), FromJString(env, argument));
+    JVNativeMessageQueue::Post(jni::FromJString(env, objectName), jni::FromJString(env, method),
+                               jni::FromJString(env, argument));
 }
 
-void BindNatives(JNIEnv* env, jclass cls) {
+// The Java class declares nativeSendMessage; bound once, on the first call that finds it.
+bool BindNatives(JNIEnv* env, jclass cls) {
     static bool bound = false;
-    if (bound) return;
+    if (bound) return true;
     JNINativeMethod m{const_cast<char*>("nativeSendMessage"),
                       const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
                       reinterpret_cast<void*>(&NativeSendMessage)};
     if (env->RegisterNatives(cls, &m, 1) != JNI_OK) {
-        CatchException(env, "binding nativeSendMessage");
+        jni::CatchException(env, "binding JVDialogManager.nativeSendMessage");
         engine::Log::Error("JVDialogManager (Java): the class does not declare nativeSendMessage; answers can't arrive");
-        return;
+        return false;
     }
     bound = true;
+    return true;
 }
 
 class AndroidDialogHost final : public IJVNativeDialogHost {
@@ -88,62 +50,41 @@ public:
                         {title, msg, ok, close});
     }
     void DissmissDialog(int id) override {
-        JNIEnv* env = Env();
+        JNIEnv* env = jni::Env();
         if (!env) return;
-        jclass cls = DialogClass(env);
+        jni::LocalFrame frame(env);
+        jclass cls = jni::FindClass(env, kJVDialogJavaClass);
         if (!cls) return;
         jmethodID m = env->GetStaticMethodID(cls, "JVDissmissDialog", "(I)V");
-        if (!CatchException(env, "JVDissmissDialog lookup") && m) {
-            env->CallStaticVoidMethod(cls, m, static_cast<jint>(id));
-            CatchException(env, "JVDissmissDialog");
-        }
-        env->DeleteLocalRef(cls);
+        if (jni::CatchException(env, "JVDialogManager.JVDissmissDialog") || !m) return;
+        env->CallStaticVoidMethod(cls, m, static_cast<jint>(id));
+        jni::CatchException(env, "JVDialogManager.JVDissmissDialog");
     }
 
 private:
+    // The new dialog's id, or -1 (the manager then answers the dialog as closed).
     int callShow(const char* name, const char* signature, std::initializer_list<std::string> texts) {
-        JNIEnv* env = Env();
+        JNIEnv* env = jni::Env();
         if (!env) {
-            engine::Log::Error("JVDialogManager (Java): no Java VM");
+            engine::Log::Error(std::string("JVDialogManager (Java): no Java VM for ") + name);
             return -1;
         }
-        jclass cls = DialogClass(env);
-        if (!cls) return -1;
-        BindNatives(env, cls);
-        int id = -1;
+        jni::LocalFrame frame(env);
+        jclass cls = jni::FindClass(env, kJVDialogJavaClass);
+        if (!cls || !BindNatives(env, cls)) return -1;
         jmethodID m = env->GetStaticMethodID(cls, name, signature);
-        if (!CatchException(env, name) && m) {
-            jvalue args[4] = {};
-            jstring made[4] = {};
-            int n = 0;
-            for (const std::string& t : texts) {
-                made[n] = env->NewStringUTF(t.c_str());
-                args[n].l = made[n];
-                ++n;
-            }
-            jint result = env->CallStaticIntMethodA(cls, m, args);
-            if (!CatchException(env, name)) id = result;
-            for (int i = 0; i < n; ++i) env->DeleteLocalRef(made[i]);
-        }
-        env->DeleteLocalRef(cls);
+        if (jni::CatchException(env, std::string("JVDialogManager.") + name) || !m) return -1;
+        jvalue args[4] = {};
+        int n = 0;
+        for (const std::string& t : texts) args[n++].l = jni::ToJString(env, t);
+        const jint id = env->CallStaticIntMethodA(cls, m, args);
+        if (jni::CatchException(env, std::string("JVDialogManager.") + name)) return -1;
         return id;
     }
 };
 
 }  // namespace
 
-void SetDialogJavaVM(JavaVM* vm, jobject classLoader) {
-    g_VM = vm;
-    JNIEnv* env = Env();
-    if (!env || !classLoader) return;
-    g_ClassLoader = env->NewGlobalRef(classLoader);
-    jclass loaderClass = env->GetObjectClass(classLoader);
-    g_LoadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
-    env->DeleteLocalRef(loaderClass);
-    if (CatchException(env, "ClassLoader.loadClass")) g_LoadClass = nullptr;
-}
-
 std::unique_ptr<IJVNativeDialogHost> CreateAndroidDialogHost() { return std::make_unique<AndroidDialogHost>(); }
 
 }  // namespace Jova
-#endif

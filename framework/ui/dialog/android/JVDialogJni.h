@@ -1,6 +1,8 @@
 #pragma once
 // The Android host of the dialogs: static calls on the Java class
-// "com.velmora.jvnative.dialog.JVDialogManager" through JNI. Compiled on Android only.
+// "com.velmora.jvnative.dialog.JVDialogManager" (shipped in sdk/android/java) through the
+// engine's Java VM (engine/platform/jni). Part of the framework on Android; on the desktop it is
+// built for the JVM tests only.
 //
 //   JVShowDialog(String title, String msg) -> int id
 //   JVShowDialogClose(String title, String msg, String close) -> int id
@@ -10,23 +12,16 @@
 // The Java side answers through the native method it declares,
 //   static native void nativeSendMessage(String objectName, String method, String argument);
 // called with ("JVDialogManager", "OnSubmit" or "OnCancel", the id in decimal) from any thread;
-// the answer is delivered on the main thread in the next frame.
-#ifdef __ANDROID__
-#include <jni.h>
-
+// the answer is delivered on the main thread in the next frame. Texts cross in standard UTF-8
+// both ways (JNI's own UTF functions would garble characters beyond the BMP, such as emoji).
 #include <memory>
 
 #include "framework/ui/dialog/IJVNativeDialogHost.h"
 
 namespace Jova {
 
-inline constexpr const char* kJVDialogJavaClass = "com/velmora/jvnative/dialog/JVDialogManager";
-
-// Set once by the platform start-up (from SDL's JNI environment), with the activity's class
-// loader so that application classes are found from any thread.
-void SetDialogJavaVM(JavaVM* vm, jobject classLoader);
+inline constexpr const char* kJVDialogJavaClass = "com.velmora.jvnative.dialog.JVDialogManager";
 
 std::unique_ptr<IJVNativeDialogHost> CreateAndroidDialogHost();
 
 }  // namespace Jova
-#endif

@@ -1,17 +1,23 @@
 #pragma once
-// The Java VM the bridge talks to, the calling thread's JNI environment, class lookup and the
-// reporting of Java exceptions. Written against <jni.h> only.
+// The process's one Java VM, held here for every native part that talks to Java (the SDK
+// bridge, the native dialogs): the calling thread's JNI environment, class lookup through the
+// application's class loader, and the reporting of Java exceptions. Written against <jni.h>
+// only; on Android the engine sets the VM at start (SetJavaVMFromSdl), elsewhere tests do.
 #include <jni.h>
 
 #include <string>
 #include <string_view>
 
-namespace Jova::jni {
+namespace engine::jni {
 
 // Set once by the platform start-up (on Android from SDL's JNI environment). Optionally a
 // class loader object (e.g. the activity's) used to find application classes from any thread.
 void SetJavaVM(JavaVM* vm, jobject classLoader = nullptr);
 JavaVM* GetJavaVM();
+#ifdef __ANDROID__
+// SetJavaVM with SDL's VM and the activity's class loader; the SDL backend calls it on open.
+void SetJavaVMFromSdl();
+#endif
 
 // The calling thread's environment; a thread the VM doesn't know is attached (and detached
 // again when it ends). Null without a VM.
@@ -46,4 +52,4 @@ private:
     bool m_Pushed;
 };
 
-}  // namespace Jova::jni
+}  // namespace engine::jni

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Jova::jni {
+namespace engine::jni {
 
 std::u16string Utf8ToUtf16(std::string_view utf8);  // invalid bytes become U+FFFD
 std::string Utf16ToUtf8(std::u16string_view utf16);  // lone surrogates become U+FFFD
@@ -14,4 +14,4 @@ std::string Utf16ToUtf8(std::u16string_view utf16);  // lone surrogates become U
 jstring ToJString(JNIEnv* env, std::string_view utf8);  // a local reference
 std::string FromJString(JNIEnv* env, jstring s);        // "" for null
 
-}  // namespace Jova::jni
+}  // namespace engine::jni

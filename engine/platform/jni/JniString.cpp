@@ -1,8 +1,8 @@
-#include "sdk/android/JniString.h"
+#include "engine/platform/jni/JniString.h"
 
 #include "engine/core/Utf8.h"
 
-namespace Jova::jni {
+namespace engine::jni {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -55,4 +55,4 @@ std::string FromJString(JNIEnv* env, jstring s) {
     return Utf16ToUtf8(u);
 }
 
-}  // namespace Jova::jni
+}  // namespace engine::jni

@@ -1,12 +1,12 @@
-#include "sdk/android/JniContext.h"
+#include "engine/platform/jni/JniContext.h"
 
 #include <atomic>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "sdk/android/JniString.h"
+#include "engine/platform/jni/JniString.h"
 
-namespace Jova::jni {
+namespace engine::jni {
 namespace {
 
 std::atomic<JavaVM*> g_VM{nullptr};
@@ -118,4 +118,4 @@ void ReplaceGlobal(JNIEnv* env, jobject& slot, jobject local) {
     slot = fresh;
 }
 
-}  // namespace Jova::jni
+}  // namespace engine::jni
