@@ -2,6 +2,7 @@
 // the FSM-played transition, the guide on a fresh save, and the clearing after "GameOver".
 #include "FlowFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/fsm/FsmComponent.h"
 #include "framework/ui/JVUICanvas.h"
 #include "game/data/progress/LWUserDataManager.h"
@@ -89,6 +90,19 @@ TEST_F(LevelSceneTest, TheFsmTransitionMovesTheCameraOnlyAtItsMiddle) {
     EXPECT_EQ(probe.Of(LWEvent::LWUI_GameUI_VisbleStageBtnBox).back(), (std::vector<std::string>{"true", "1"}));
     Frames(2);
     EXPECT_EQ(fsm->activeStateName(), "Idle");
+}
+
+TEST_F(LevelSceneTest, StagesOutOfRangeAndAMissingTransitionFsmAreReportedAndTheLevelStillPlays) {
+    engine::LogCapture cap;
+    Load("BadStages");
+    EXPECT_TRUE(cap.Contains("stages 5 of 2 are out of range"));
+    EXPECT_TRUE(cap.Contains("has no FSM to play the transition"));
+    EXPECT_EQ(Find("Level")->GetComponent<lockwyn::LevelScene>()->CurStage(), 2);
+    EXPECT_FLOAT_EQ(CameraX(), 20);
+    // Without its graph the change jumps.
+    Post(LWEvent::ChangeStage, {-1});
+    EXPECT_FLOAT_EQ(CameraX(), 0);
+    EXPECT_EQ(LastStageBtn(), (std::vector<std::string>{"0"}));
 }
 
 TEST_F(LevelSceneTest, TheGuideShowsAtTheFirstLevelStartOfAFreshSaveOnly) {
