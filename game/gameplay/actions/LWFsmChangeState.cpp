@@ -1,6 +1,6 @@
 #include "game/gameplay/actions/LWFsmChangeState.h"
 
-#include "engine/fsm/FsmComponent.h"
+#include "game/data/LWHelpUtils.h"
 
 namespace lockwyn {
 
@@ -10,10 +10,8 @@ void LWFsmChangeState::describe(engine::TypeBuilder<LWFsmChangeState>& b) {
 
 void LWFsmChangeState::OnEnter() {
     Finish();
-    engine::fsm::FsmComponent* target = FsmComponent.Get();
-    if (!target) return;
     // Switches a running FSM now; one not started yet begins in that state.
-    target->SetState(StateName.Value());
+    if (engine::fsm::FsmComponent* target = FsmComponent.Get()) LWHelpUtils::ChangeFSMState(target, StateName.Value());
 }
 
 }  // namespace lockwyn

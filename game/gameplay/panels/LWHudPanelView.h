@@ -1,12 +1,12 @@
 #pragma once
-// Base of the in-level panel views that live under the HUD: the first show hands the view to
-// the HUD (LWUI_GameUI_AddChild), later shows just switch it on. With no HUD to take it (a
-// scene without one) the view goes on the UI canvas, so it can still be seen and pressed.
-#include "framework/ui/JVUIBaseView.h"
+// The settings, item and pick views: HUD children like the tip panel's, which also show in a
+// scene without a HUD (a test level): when nobody took the view as a child, it goes on the UI
+// canvas, so it can still be seen and pressed.
+#include "game/gameplay/panels/HudChildView.h"
 
 namespace lockwyn {
 
-class LWHudPanelView : public Jova::JVUIBaseView {
+class LWHudPanelView : public HudChildView {
 public:
     const char* TypeName() const override { return "LWHudPanelView"; }
 

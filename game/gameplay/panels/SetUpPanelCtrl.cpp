@@ -10,6 +10,7 @@
 #include "framework/ui/JVUIEvent.h"
 #include "game/gameplay/panels/PanelScaleIn.h"
 #include "game/data/progress/LWUserDataManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/flow/registries/LWExecuteTag.h"
 #include "game/flow/registries/LWUIConfig.h"
 
@@ -36,6 +37,7 @@ void SetUpPanelCtrl::created() {
     auto wire = [](const engine::WeakRef<Jova::JVButtonScale>& ref, auto fn) {
         if (Jova::JVButtonScale* button = ref.Get()) button->onClick.AddListener(fn);
     };
+    wire(view->ReplayBtn, [this] { onClickReplay(); });
     wire(view->HomeBtn, [this] { onClickHome(); });
     wire(view->HelpBtn, [this] { onClickHelp(); });
     wire(view->AnswerBtn, [this] { onClickAnswer(); });
@@ -73,6 +75,9 @@ void SetUpPanelCtrl::saveIfDirty() {
     m_soundDirty = false;
     Jova::JVExecuteMgr::SP().ExecuteHandler(LWExecuteTag::SaveUserData);
 }
+
+// The level starts over; the panel goes away with the HUD.
+void SetUpPanelCtrl::onClickReplay() { LevelManager::SP().ResetLevel(); }
 
 void SetUpPanelCtrl::onClickHome() {
     if (Jova::JVDirector* director = Jova::JVDirector::SP()) director->LoadScene("Welcome");

@@ -26,6 +26,7 @@ protected:
 
 private:
     void onSoundValueChanged(float value);
+    void onClickReplay();
     void onClickHome();
     void onClickHelp();
     void onClickAnswer();

@@ -1,4 +1,5 @@
 #include "GameplayFixture.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/ui/widgets/JVButtonScale.h"
 #include "game/gameplay/panels/BagItemPanelCtrl.h"
 #include "game/gameplay/panels/YuanLiangPanelCtrl.h"
@@ -86,7 +87,7 @@ TEST_F(GameStateActionsTest, ALocalTouchBanBlocksSceneTapsOnlyAndAGlobalOneBlock
         {"name": "Global", "actions": [{"action": "LWTouchBan", "IsGlobal": true, "Ban": true}], "transitions": {"FINISHED": "Idle"}},
         {"name": "Free", "actions": [{"action": "LWTouchBan", "IsGlobal": true, "Ban": false},
                                      {"action": "LWTouchBan", "IsGlobal": false, "Ban": false}], "transitions": {"FINISHED": "Idle"}},
-        {"name": "Win", "actions": [{"action": "LWGameWin"}]}]})");
+        {"name": "Win", "actions": [{"action": "LWGameWin"}], "transitions": {"GLOBAL": "Global"}}]})");
 
     ban.SendEvent("LOCAL");
     EXPECT_EQ(Recorded(LWEvent::GameTouchBan), (Log{std::string(LWEvent::GameTouchBan) + ":false"}));
@@ -114,6 +115,11 @@ TEST_F(GameStateActionsTest, ALocalTouchBanBlocksSceneTapsOnlyAndAGlobalOneBlock
     EXPECT_FALSE(module->Ban());
     Tap({320, 300});
     EXPECT_EQ(clicks, 3);
+    // So does leaving the scene: the next screen starts unbanned.
+    ban.SendEvent("GLOBAL");
+    EXPECT_TRUE(module->Ban());
+    SceneManager::activeSceneChanged()(SceneInfo{"Level", 1}, SceneInfo{"StageScene", 2});
+    EXPECT_FALSE(module->Ban());
 }
 
 TEST_F(GameStateActionsTest, StageAndStageButtonActionsPostTheirEvents) {

@@ -2,6 +2,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/gameplay/bag/LWItemDragTriggerAnimate.h"
+#include "game/gameplay/bag/OrnItemDragTrigger.h"
+#include "game/gameplay/bag/OrnItemDragTrigger22.h"
 #include "game/gameplay/panels/BagItemPanelCtrl.h"
 
 namespace gameplay_test {
@@ -174,6 +176,42 @@ TEST_F(ItemActionsTest, OverlappingTriggerTargetsPlayTheEnterAnimationOnceAndThe
     EXPECT_EQ(state(), "dim");
     EXPECT_EQ(trigger.Count(), 0);
     EXPECT_FALSE(trigger.IsRaycastValid());  // drops look through the entry's collider
+}
+
+TEST_F(ItemActionsTest, HintTriggersShowTheirTipAndPutTheTargetsFsmIntoItsState) {
+    GameObject& entry = GameObject::Create("DragItem");
+    GameObject& tip = GameObject::Create("Tip", &entry.transform());
+    auto& hint = entry.AddComponent<OrnItemDragTrigger>();
+    hint.tip = WeakRef<GameObject>(&tip);
+    auto& jump = entry.AddComponent<OrnItemDragTrigger22>();
+    auto vo = std::make_shared<BagItemVo>(BagItemVoCfgMgr::SP().GetConfig(1)->Clone());
+    hint.SetBagItemVo(vo);
+    jump.SetBagItemVo(vo);
+    Frame();
+    EXPECT_FALSE(tip.activeSelf());  // hidden before the first frame
+
+    const char* graph = R"({"states": [{"name": "s 1"}, {"name": "s 2"}, {"name": "s 3"}]})";
+    GameObject& lamp = GameObject::Create("Lamp");
+    fsm::FsmComponent& lampFsm = AddFsm(lamp, graph);
+    Collider2D& lampCollider = lamp.AddComponent<BoxCollider2D>();
+    GameObject& wall = GameObject::Create("Wall");
+    fsm::FsmComponent& wallFsm = AddFsm(wall, graph);
+    Collider2D& wallCollider = wall.AddComponent<BoxCollider2D>();
+
+    hint.OnTriggerEnter2D(wallCollider);  // not among the item's triggers
+    jump.OnTriggerEnter2D(wallCollider);
+    EXPECT_FALSE(tip.activeSelf());
+    EXPECT_EQ(wallFsm.activeStateName(), "s 1");
+
+    hint.OnTriggerEnter2D(lampCollider);
+    EXPECT_TRUE(tip.activeSelf());
+    EXPECT_EQ(lampFsm.activeStateName(), "s 2");
+    jump.OnTriggerEnter2D(lampCollider);
+    EXPECT_EQ(lampFsm.activeStateName(), "s 3");
+    hint.OnTriggerExit2D(lampCollider);
+    jump.OnTriggerExit2D(lampCollider);
+    EXPECT_FALSE(tip.activeSelf());
+    EXPECT_EQ(lampFsm.activeStateName(), "s 3");  // leaving changes nothing there
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the bag test level's art: an item atlas (key head, key shaft, key) and the drawer,
-shelf and door sprites, from the flat shapes of tools/art/canvas.py."""
+"""Writes the bag test level's art: an item atlas (key head, key shaft, key, gem) and the
+drawer, shelf, door and gem sprites, from the flat shapes of tools/art/canvas.py."""
 import os
 import sys
 
@@ -11,8 +11,14 @@ from canvas import Canvas, hex_color  # noqa: E402
 RES = os.path.join(HERE, "assets", "Resources")
 
 
+def gem(c, cx, cy, r):
+    c.fill_polygon([(cx - r, cy - r // 3), (cx - r // 2, cy - r), (cx + r // 2, cy - r), (cx + r, cy - r // 3), (cx, cy + r)],
+                   hex_color("#3FB8C9"))
+    c.fill_polygon([(cx - r // 2, cy - r // 3), (cx, cy - r), (cx + r // 2, cy - r // 3), (cx, cy + r)], hex_color("#8FE3EE"))
+
+
 def main():
-    sheet = Canvas(384, 128)
+    sheet = Canvas(512, 128)
     gold, dark = hex_color("#E8B830"), hex_color("#8A6414")
     # key_head: a ring
     sheet.fill_circle(64, 64, 44, gold)
@@ -27,7 +33,12 @@ def main():
     sheet.fill_rect(320, 58, 376, 70, gold)
     sheet.fill_rect(356, 70, 364, 88, dark)
     sheet.fill_rect(368, 70, 376, 84, dark)
+    # gem: the level's final piece
+    gem(sheet, 448, 64, 52)
     sheet.save_png(os.path.join(RES, "SpriteAtlas", "ItemAtlas.png"))
+    picture = Canvas(128, 128)
+    gem(picture, 64, 64, 56)
+    picture.save_png(os.path.join(RES, "BagTest", "gem.png"))
 
     for name, body, knob in (("drawer", "#8C5A3C", "#F1E6CF"), ("shelf", "#6B8E5A", "#3A2A1A")):
         c = Canvas(160, 120)

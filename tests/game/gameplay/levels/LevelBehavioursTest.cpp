@@ -12,6 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/data/UserDataTestSupport.h"
 #include "game/flow/LevelManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/levels/LV25js.h"
 #include "game/gameplay/levels/LVnum.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 #include "game/gameplay/levels/Orn2DGrid.h"
@@ -135,6 +140,33 @@ TEST_F(LevelBehavioursTest, BrushPoolKeepsItsRadiusAndItsLimit) {
     pool.InstanceBrush(3, 1);
     pool.InstanceBrush(4, 1);
     EXPECT_EQ(pool.PooNum(), 3) << "stops at MaxCount";
+}
+
+TEST_F(LevelBehavioursTest, TheBrushMarksUnderTheFingerOnlyOverTheItemsTriggers) {
+    Screen::SetSize(640, 1136);
+    GameObject& cam = GameObject::Create("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().SetOrthographicSize(5.68f);
+    lockwyn::lv25hbPool& pool = GameObject::Create("Board").AddComponent<lockwyn::lv25hbPool>();
+    pool.m_prefab = Resources::Load<ObjectTemplate>("Levels/Mark");
+    pool.MaxCount = 10;
+    pool.radius = 0.1f;
+    Collider2D& paper = GameObject::Create("Paper").AddComponent<BoxCollider2D>();
+    Collider2D& wall = GameObject::Create("Wall").AddComponent<BoxCollider2D>();
+    lockwyn::LV25js& brush = GameObject::Create("DragItem").AddComponent<lockwyn::LV25js>();
+    auto item = std::make_shared<lockwyn::BagItemVo>();
+    item->Triggers = {"Paper"};
+    brush.SetBagItemVo(item);
+
+    Input::Push({InputEvent::Kind::MouseMove, 0, {420, 468}, {}});
+    Input::BeginFrame(1.0f / 60);
+    brush.OnTriggerEnter2D(wall);
+    EXPECT_EQ(pool.PooNum(), 0) << "not one of the item's triggers";
+    brush.OnTriggerEnter2D(paper);
+    ASSERT_EQ(pool.PooNum(), 1);
+    ExpectAt(pool.brushesPool[0]->transform().position(), 1, -1, "the finger's world point");
+    Input::Reset();
 }
 
 // Makes levels current without loading their scenes.
