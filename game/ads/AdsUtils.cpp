@@ -24,16 +24,18 @@ void AdsUtils::ShowRewardedVideo(const Jova::JVEventHandler& handler) {
     if (!m_IsInit) chooseTexts();
     const std::string& id = LWADSManager::RewardedvideoAdsID;
     const std::string* message = nullptr;
-    if (!LWADSManager::AdsIsPermission(id)) message = &m_NoPermission;
-    else if (!LWADSManager::AdsIsReady(id)) message = &m_NoReady;
+    if (!LWADSManager::AdsIsPermission(id))
+        message = &m_NoPermission;
+    else if (!LWADSManager::AdsIsReady(id))
+        message = &m_NoReady;
     if (message) {
         Jova::JVDialogManager::SP().ShowDialogClose("", *message, m_CloseBtn, nullptr);
         return;
     }
     m_Handler = handler;
     if (auto* bus = Jova::JVEventManager::SP())
-        bus->AddEvent(LWADSManager::RewardedVideoOver_ADS, Jova::JVEventHandler::Of<&AdsUtils::onRewardedVideoOver>(this),
-                      this);
+        bus->AddEvent(LWADSManager::RewardedVideoOver_ADS,
+                      Jova::JVEventHandler::Of<&AdsUtils::onRewardedVideoOver>(this), this);
     LWADSManager::ShowRewardedVideo();
 }
 

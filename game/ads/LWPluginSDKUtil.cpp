@@ -35,8 +35,9 @@ std::optional<std::string> LWPluginSDKUtil::ReadConfig(const std::string& path) 
     std::optional<std::string> text = Jova::JVEncrypt::DecryptToString(asset->bytes(), Jova::JVByteSpan(m_Key));
     // The key stays out of the log.
     if (!text)
-        engine::Log::Error("SDK configuration \"" + path +
-                           "\" does not decipher with the launch key (wrong key or damaged file); its service stays off");
+        engine::Log::Error(
+            "SDK configuration \"" + path +
+            "\" does not decipher with the launch key (wrong key or damaged file); its service stays off");
     return text;
 }
 
@@ -69,8 +70,8 @@ engine::Routine LWPluginSDKUtil::startAds() {
     if (!ads) co_return;
     Jova::JVDirector* director = Jova::JVDirector::SP();
     const float uiScale = director && director->UIScale() > 0 ? director->UIScale() : 1.0f;
-    auto adapter = s_AdsManager ? std::make_unique<JVAdsToLWAdsAdpater>(*s_AdsManager)
-                                : std::make_unique<JVAdsToLWAdsAdpater>();
+    auto adapter =
+        s_AdsManager ? std::make_unique<JVAdsToLWAdsAdpater>(*s_AdsManager) : std::make_unique<JVAdsToLWAdsAdpater>();
     adapter->Init(*ads, 1.0f / uiScale, engine::Platform::Current() != engine::RuntimePlatform::Android);
     LWADSManager::Init(std::move(adapter));
 }

@@ -14,7 +14,7 @@
 namespace Jova {
 class JVAdsManager;
 class JVSystem;
-}
+}  // namespace Jova
 
 namespace lockwyn {
 

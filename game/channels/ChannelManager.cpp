@@ -21,7 +21,10 @@ void LoadTable(TManager& manager, const std::string& path) {
     auto asset = engine::Resources::Load<engine::TextAsset>(path);
     std::optional<std::string_view> text;
     if (asset) text = asset->text();
-    if (!manager.Init(text)) engine::Log::Error("channel table \"" + path + "\" was not loaded");
+    if (manager.Init(text)) return;
+    const std::string file = engine::Resources::FindFile<engine::TextAsset>(path);
+    engine::Log::Error("channel table \"" + path + "\"" + (file.empty() ? " (no such resource)" : " (" + file + ")") +
+                       " was not loaded");
 }
 
 }  // namespace
@@ -30,7 +33,8 @@ std::string ChannelManager::ChannelName() { return Jova::JVPluginSDKMgr::Channel
 
 void ChannelManager::Init(const std::string& platformPath) {
     if (m_IsInit) {
-        engine::Log::Warning("ChannelManager.Init: the channel is already chosen; \"" + platformPath + "\" is not read");
+        engine::Log::Warning("ChannelManager.Init: the channel is already chosen; \"" + platformPath +
+                             "\" is not read");
         return;
     }
     m_IsInit = true;
@@ -51,10 +55,10 @@ void ChannelManager::Init(const std::string& platformPath) {
     const ChannelClassRegistry& classes = ChannelClassRegistry::Get();
     s_Platform = classes.CreatePlatform(row->ClassName);
     if (!s_Platform) {
-        engine::Log::Error("channel table \"" + platformPath + "\", row \"" + row->Name + "\": ClassName \"" +
-                           row->ClassName + "\" " +
-                           (classes.Has(row->ClassName) ? "is not a channel platform class" : "names no class of the game") +
-                           "; the channel has no platform");
+        engine::Log::Error(
+            "channel table \"" + platformPath + "\", row \"" + row->Name + "\": ClassName \"" + row->ClassName + "\" " +
+            (classes.Has(row->ClassName) ? "is not a channel platform class" : "names no class of the game") +
+            "; the channel has no platform");
     }
 }
 
@@ -71,8 +75,10 @@ std::string ChannelManager::rowName(const ChannelInfoVo& vo) const {
 void ChannelManager::OnChannelLink(int id, engine::GameObject& data) {
     const ChannelInfoVo* vo = ChannelInfoVoCfgMgr::SP().GetConfig(id);
     if (!vo || vo->Info.empty()) return;
-    if (vo->Type == ChannelInfoVo::TypeReplaceWithTemplate) createPrefab(*vo, data);
-    else if (vo->Type == ChannelInfoVo::TypeAddComponent) createScripts(*vo, data);
+    if (vo->Type == ChannelInfoVo::TypeReplaceWithTemplate)
+        createPrefab(*vo, data);
+    else if (vo->Type == ChannelInfoVo::TypeAddComponent)
+        createScripts(*vo, data);
 }
 
 void ChannelManager::createScripts(const ChannelInfoVo& vo, engine::GameObject& data) {

@@ -33,8 +33,8 @@ std::string At(std::size_t row, const char* field) { return "/" + std::to_string
 // Reads the table at `path` as the loaders do; `referrer` and `where` name what points to it.
 // A row without one of the `required` members is reported, as a mistyped member is.
 template <class TItem>
-Table<TItem> ReadTable(const std::string& path, std::initializer_list<const char*> required, const std::string& referrer,
-                       const std::string& where, engine::ContentReport& report) {
+Table<TItem> ReadTable(const std::string& path, std::initializer_list<const char*> required,
+                       const std::string& referrer, const std::string& where, engine::ContentReport& report) {
     Table<TItem> table;
     table.file = engine::Resources::FindFile<engine::TextAsset>(path);
     if (table.file.empty()) {
@@ -80,20 +80,24 @@ void CheckInfoTable(const Table<ChannelInfoVo>& table) {
     std::set<int> ids;
     for (const auto& [i, vo] : table.rows) {
         if (!ids.insert(vo.ID).second)
-            engine::ReportContentError(table.file, At(i, "ID"), "a second row with ID " + std::to_string(vo.ID) + " is dropped");
+            engine::ReportContentError(table.file, At(i, "ID"),
+                                       "a second row with ID " + std::to_string(vo.ID) + " is dropped");
         if (vo.Info.empty()) continue;
         if (vo.Type == ChannelInfoVo::TypeAddComponent) {
             if (!classes.IsComponent(vo.Info)) {
-                engine::ReportContentError(table.file, At(i, "Info"), "\"" + vo.Info + "\" names no channel component of the game");
+                engine::ReportContentError(table.file, At(i, "Info"),
+                                           "\"" + vo.Info + "\" names no channel component of the game");
                 continue;
             }
             if (vo.Info == "RateOpenUrlScript") {
                 auto url = vo.Others.find(RateOpenUrlScript::UrlKey);
                 if (url == vo.Others.end())
-                    engine::ReportContentError(table.file, At(i, "Others"), "RateOpenUrlScript needs its URL under \"Key1\"");
+                    engine::ReportContentError(table.file, At(i, "Others"),
+                                               "RateOpenUrlScript needs its URL under \"Key1\"");
                 else if (!ChannelUrl::IsAllowed(url->second))
-                    engine::ReportContentError(table.file, At(i, "Others") + "/Key1",
-                                               "\"" + url->second + "\" is not an http, https or market link; it would not open");
+                    engine::ReportContentError(
+                        table.file, At(i, "Others") + "/Key1",
+                        "\"" + url->second + "\" is not an http, https or market link; it would not open");
             }
         } else if (vo.Type == ChannelInfoVo::TypeReplaceWithTemplate) {
             if (engine::Resources::FindFile<engine::ObjectTemplate>(vo.Info).empty())
@@ -105,14 +109,15 @@ void CheckInfoTable(const Table<ChannelInfoVo>& table) {
 }  // namespace
 
 void CheckChannelTables(const std::string& platformPath, engine::ContentReport& report) {
-    Table<ChannerlPlatformVo> platforms =
-        ReadTable<ChannerlPlatformVo>(platformPath, {"Name", "ClassName", "ChannelCfgPath"}, "channel manager", "", report);
+    Table<ChannerlPlatformVo> platforms = ReadTable<ChannerlPlatformVo>(
+        platformPath, {"Name", "ClassName", "ChannelCfgPath"}, "channel manager", "", report);
     if (platforms.file.empty()) return;
     const ChannelClassRegistry& classes = ChannelClassRegistry::Get();
     std::set<std::string> names, infoTables;
     for (const auto& [i, vo] : platforms.rows) {
         if (!names.insert(vo.Name).second) {
-            engine::ReportContentError(platforms.file, At(i, "Name"), "a second row named \"" + vo.Name + "\" is dropped");
+            engine::ReportContentError(platforms.file, At(i, "Name"),
+                                       "a second row named \"" + vo.Name + "\" is dropped");
             continue;
         }
         if (!classes.IsPlatform(vo.ClassName))
@@ -123,11 +128,13 @@ void CheckChannelTables(const std::string& platformPath, engine::ContentReport& 
             continue;
         }
         if (!infoTables.insert(vo.ChannelCfgPath).second) continue;
-        CheckInfoTable(ReadTable<ChannelInfoVo>(vo.ChannelCfgPath, {"ID"}, platforms.file, At(i, "ChannelCfgPath"), report));
+        CheckInfoTable(
+            ReadTable<ChannelInfoVo>(vo.ChannelCfgPath, {"ID"}, platforms.file, At(i, "ChannelCfgPath"), report));
     }
     if (!platforms.rows.empty() && !names.contains(ChannelManager::DefaultChannel))
-        engine::ReportContentError(platforms.file, "", std::string("no row named \"") + ChannelManager::DefaultChannel +
-                                                           "\", which every channel without a row of its own falls back to");
+        engine::ReportContentError(platforms.file, "",
+                                   std::string("no row named \"") + ChannelManager::DefaultChannel +
+                                       "\", which every channel without a row of its own falls back to");
 }
 
 void RegisterChannelTableCheck(const std::string& platformPath) {

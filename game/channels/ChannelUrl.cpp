@@ -11,7 +11,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -51,7 +52,8 @@ bool ChannelUrl::IsAllowed(std::string_view url) {
 bool ChannelUrl::Open(const std::string& url, std::string_view origin) {
     const std::string from = origin.empty() ? std::string() : " (" + std::string(origin) + ")";
     if (!IsAllowed(url)) {
-        engine::Log::Warning("refused to open URL \"" + Printable(url) + "\"" + from + ": only http, https and market links are opened");
+        engine::Log::Warning("refused to open URL \"" + Printable(url) + "\"" + from +
+                             ": only http, https and market links are opened");
         return false;
     }
     return s_Opener ? s_Opener(url) : engine::Platform::OpenURL(url);

@@ -15,7 +15,8 @@ void OppoJumpLeisureSubjectScript::Start() {
     }
     // Nothing to hold: the call goes to the SDK alone.
     button->onClick().AddListener([] {
-        if (auto* other = Jova::JVPluginSDKMgr::JVOtherSDKPlugin()) other->CustomMethod(Oppo::SdkName, "JumpLeisureSubject");
+        if (auto* other = Jova::JVPluginSDKMgr::JVOtherSDKPlugin())
+            other->CustomMethod(Oppo::SdkName, "JumpLeisureSubject");
     });
 }
 

@@ -13,10 +13,10 @@
 #include "framework/core/JVEventManager.h"
 #include "framework/core/JVSchedule.h"
 #include "game/ads/AdsUtils.h"
+#include "game/ads/GameSdkFake.h"
 #include "game/ads/JVAdsToLWAdsAdpater.h"
 #include "game/ads/LWADSManager.h"
 #include "game/ads/LWAnalysis.h"
-#include "game/ads/GameSdkFake.h"
 #include "sdk/ads/JVAdsManager.h"
 #include "sdk/loom/Loom.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ads/AdsDebug.h"
 #include "engine/platform/Screen.h"
+#include "game/ads/AdsDebug.h"
 #include "game/ads/AdsLayerFixture.h"
 
 namespace lockwyn_test {
@@ -43,8 +43,9 @@ TEST_F(AdsLayerTest, StartBuildsTheFourUnitsAndTheFacadeReachesThem) {
     StartAds();
     EXPECT_EQ(sdk->adsCfg, Calls{"ads-config"});
     EXPECT_FLOAT_EQ(sdk->scaleFactor, 0.5f);
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect", "Create interstitial",
-                                      "LoadAds interstitial", "Create rewardedvideo", "LoadAds rewardedvideo"}));
+    EXPECT_EQ(sdk->ads.Take(),
+              (Calls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect", "Create interstitial",
+                     "LoadAds interstitial", "Create rewardedvideo", "LoadAds rewardedvideo"}));
 
     LWADSManager::ShowBanner(LWADSManager::BannerAdsID);
     LWADSManager::HideBanner(LWADSManager::BannerAdsID);

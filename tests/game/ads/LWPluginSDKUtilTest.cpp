@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/JVDirector.h"
@@ -18,15 +19,14 @@
 #include "framework/core/JVLaunchRegistry.h"
 #include "framework/data/JVEncrypt.h"
 #include "framework/data/TempFolder.h"
+#include "game/ads/AdsUtils.h"
 #include "game/ads/GameSdkFake.h"
 #include "game/ads/JVAdsToLWAdsAdpater.h"
 #include "game/ads/LWADSManager.h"
 #include "game/ads/LWAnalysis.h"
-#include "engine/platform/Platform.h"
-#include "game/ads/AdsUtils.h"
 #include "sdk/ads/JVAdsManager.h"
-#include "sdk/loom/Loom.h"
 #include "sdk/desktop/JVDesktopSystem.h"
+#include "sdk/loom/Loom.h"
 
 namespace lockwyn_test {
 namespace {
@@ -159,8 +159,9 @@ TEST_F(LWPluginSDKUtilTest, StartingTwiceLeavesOneExitHandler) {
 // The shipped resources with the desktop SDK, through to a rewarded video watched to the end.
 TEST_F(LWPluginSDKUtilTest, TheShippedResourcesStartTheDesktopSdkAndAWatchedVideoReachesItsHandler) {
     for (const char* name : {"JVOtherSDKCfg", "JVAnalyticsCfg", "JVADSCfg"})
-        std::filesystem::copy_file(std::filesystem::path(LOCKWYN_ASSETS_DIR) / "Resources" / (std::string(name) + ".bytes"),
-                                   assets / "Resources" / (std::string(name) + ".bytes"));
+        std::filesystem::copy_file(
+            std::filesystem::path(LOCKWYN_ASSETS_DIR) / "Resources" / (std::string(name) + ".bytes"),
+            assets / "Resources" / (std::string(name) + ".bytes"));
     LWPluginSDKUtil::SetSystemFactory([] {
         Jova::DesktopSdkSettings settings;
         settings.frameDriver = false;  // the test moves the network on

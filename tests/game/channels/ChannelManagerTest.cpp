@@ -165,7 +165,8 @@ TEST_F(ChannelTest, AMistypedFieldLeavesTheTableEmptyAndNamesTheTableRowAndField
     Start("oppo");
     EXPECT_TRUE(ChannelInfoVoCfgMgr::SP().ItemTable().empty());
     EXPECT_TRUE(log.Contains("ChannelInfoVoCfgMgr, line:1, at /1/Type"));
-    EXPECT_TRUE(log.Contains("channel table \"Configs/OppoInfo\" was not loaded"));
+    const std::string file = (assets / "Resources/Configs/OppoInfo.json").string();
+    EXPECT_TRUE(log.Contains("channel table \"Configs/OppoInfo\" (" + file + ") was not loaded"));
     engine::GameObject& p = Placeholder(1);
     EXPECT_EQ(p.GetComponent<MoreGameBox>(), nullptr);
 }
