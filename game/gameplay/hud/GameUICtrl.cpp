@@ -11,7 +11,7 @@
 #include "game/flow/registries/LWEvent.h"
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/flow/LevelManager.h"
-#include "game/gameplay/panels/HudChildView.h"
+#include "game/gameplay/panels/PanelHost.h"
 #include "game/gameplay/panels/PanelButtons.h"
 #include "game/gameplay/panels/PanelPicture.h"
 
@@ -91,7 +91,7 @@ void GameUICtrl::visbleStageBtnBox(bool visible, int mask) {
 }
 
 void GameUICtrl::onAddChild(std::string_view, const Jova::JVEventArgs& args) {
-    if (GameUI* view = View()) HudChildView::AttachTo(view->transform(), args);
+    if (GameUI* view = View()) AttachPanelTo(view->transform(), args);
 }
 
 void GameUICtrl::onGameTouchBan(std::string_view, const Jova::JVEventArgs& args) {

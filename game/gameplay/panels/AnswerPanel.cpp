@@ -7,12 +7,12 @@ namespace lockwyn {
 
 void AnswerPanel::CloseView() {
     if (Jova::JVEventManager* bus = Jova::JVEventManager::SP()) bus->ExecuteEvent(LWEvent::ShowRectADS);
-    HudChildView::CloseView();
+    LWHudPanelView::CloseView();
 }
 
 void AnswerPanel::describe(engine::TypeBuilder<AnswerPanel>& b) {
     b.Name("AnswerPanel");
-    b.Base<HudChildView>();
+    b.Base<LWHudPanelView>();
     b.Field("Box", &AnswerPanel::Box);
     b.Field("TipImg", &AnswerPanel::TipImg);
     b.Field("TipText", &AnswerPanel::TipText);

@@ -6,11 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/widgets/JVButtonScale.h"
-#include "game/gameplay/panels/HudChildView.h"
+#include "game/gameplay/panels/LWHudPanelView.h"
 
 namespace lockwyn {
 
-class AnswerPanel : public HudChildView {
+class AnswerPanel : public LWHudPanelView {
 public:
     const char* TypeName() const override { return "AnswerPanel"; }
 

@@ -4,7 +4,7 @@
 #include "framework/ui/JVUIEvent.h"
 #include "game/flow/registries/LWEvent.h"
 #include "game/flow/registries/LWUIConfig.h"
-#include "game/gameplay/panels/HudChildView.h"
+#include "game/gameplay/panels/PanelHost.h"
 
 namespace lockwyn {
 
@@ -33,7 +33,7 @@ void GameLosePanelCtrl::onShowRectADS(std::string_view, const Jova::JVEventArgs&
 }
 
 void GameLosePanelCtrl::onAddChild(std::string_view, const Jova::JVEventArgs& args) {
-    if (GameLosePanel* view = View()) HudChildView::AttachTo(view->transform(), args);
+    if (GameLosePanel* view = View()) AttachPanelTo(view->transform(), args);
 }
 
 }  // namespace lockwyn

@@ -7,12 +7,12 @@ namespace lockwyn {
 
 void TipPanel::CloseView() {
     if (Jova::JVEventManager* bus = Jova::JVEventManager::SP()) bus->ExecuteEvent(LWEvent::ShowRectADS);
-    HudChildView::CloseView();
+    LWHudPanelView::CloseView();
 }
 
 void TipPanel::describe(engine::TypeBuilder<TipPanel>& b) {
     b.Name("TipPanel");
-    b.Base<HudChildView>();
+    b.Base<LWHudPanelView>();
     b.Field("box", &TipPanel::box);
     b.Field("tipBox", &TipPanel::tipBox);
     b.Field("tipTxt", &TipPanel::tipTxt);

@@ -7,11 +7,11 @@
 #include "engine/reflect/JsonCodec.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/widgets/JVButtonScale.h"
-#include "game/gameplay/panels/HudChildView.h"
+#include "game/gameplay/panels/LWHudPanelView.h"
 
 namespace lockwyn {
 
-class TipPanel : public HudChildView {
+class TipPanel : public LWHudPanelView {
 public:
     const char* TypeName() const override { return "TipPanel"; }
 

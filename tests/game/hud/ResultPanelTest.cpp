@@ -112,6 +112,8 @@ TEST_F(ResultPanelTest, NextAndReplayWithNowhereToGoLeadBackToTheLevelSelect) {
 
 TEST_F(ResultPanelTest, TheLosePanelHostsTheTipPanelAndGetsItsRectAdBackWhenItCloses) {
     Enter("s1");
+    // The level's HUD is still there for a frame or two after the loss; the lose panel hosts.
+    Show<lockwyn::GameUICtrl>(LWUIConfig::GameUI);
     GameLosePanel* lose = Show<GameLosePanelCtrl>(LWUIConfig::GameLosePanel);
     const std::string rect = RectAt(lose);
     ads.clear();
@@ -123,6 +125,9 @@ TEST_F(ResultPanelTest, TheLosePanelHostsTheTipPanelAndGetsItsRectAdBackWhenItCl
     EXPECT_EQ(tip->transform().parent(), &lose->transform());
     EXPECT_EQ(tip->transform().GetSiblingIndex(), lose->transform().childCount() - 1);
     EXPECT_TRUE(Ctrl<GameLosePanelCtrl>(LWUIConfig::GameLosePanel)->IsShow());  // the lose panel stays
+    Post(Jova::JVUIEvent::UIDestory, {LWUIConfig::GameUI});
+    Frames(1);
+    ASSERT_NE(Ctrl<lockwyn::TipPanelCtrl>(LWUIConfig::TipPanel)->View(), nullptr);
 
     tip->CloseView();
     EXPECT_FALSE(tip->gameObject().activeSelf());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,15 @@ TEST_F(TipAnswerPanelTest, TheThreeStatesOfTheHelpAndTheirUnlocks) {
     TipPanel* tip = OpenTip("s1");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(State(tip), "getTip getAnswer(grey) ");
-    EXPECT_EQ(tip->box.Get()->localScale().x, 0.0f);  // scaling in
+    // The body scales in from nothing, overshoots and settles at full size after 0.3 s.
+    EXPECT_EQ(tip->box.Get()->localScale().x, 0.0f);
+    float most = 0;
+    for (int i = 0; i < 24; ++i) {
+        Frames(1);
+        most = std::max(most, tip->box.Get()->localScale().x);
+    }
+    EXPECT_GT(most, 1.0f);
+    EXPECT_FLOAT_EQ(tip->box.Get()->localScale().x, 1.0f);
 
     Click(tip->getTipBtn);
     EXPECT_EQ(ads.back(), "video");
