@@ -1,5 +1,6 @@
 #include "game/flow/frontend/Welcome.h"
 
+#include "engine/scene/SceneManager.h"
 #include "framework/audio/JVAudioManager.h"
 #include "framework/core/JVDirector.h"
 #include "framework/core/JVExecuteMgr.h"
@@ -51,7 +52,9 @@ void Welcome::Start() {
         });
     }
 
-    if (user.IsFrist()) {
+    // A scene asked for in this same frame (a deep link, a script) goes first; the opening
+    // then waits for the next visit of the title.
+    if (user.IsFrist() && !engine::SceneManager::HasPendingLoad()) {
         Opening();
         user.SetIsFrist(false);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: start, opening and sound switch. On the very first run it sends the player
-// once to the opening scene "Level0". Its buttons call ClickStart and Opening by message.
+// once to the opening scene "Level0", unless another scene was asked for in the same frame.
+// Its buttons call ClickStart and Opening by message.
 #include <string>
 #include <string_view>
 

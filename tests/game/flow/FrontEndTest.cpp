@@ -83,6 +83,19 @@ TEST_F(FrontEndTest, TheFirstRunGoesToTheOpeningOnceAndTheTitleStaysAfterwards) 
     EXPECT_EQ(ActiveScene(), "Welcome");
 }
 
+TEST_F(FrontEndTest, ASceneAskedForInTheTitlesFirstFrameGoesBeforeTheOpening) {
+    auto& hook = engine::Engine::Get().Hooks(engine::FramePhase::BeginFrame);
+    auto id = hook.Add([] { engine::SceneManager::LoadScene("StageScene"); });
+    Load("Welcome");
+    hook.Remove(id);
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "StageScene");
+    EXPECT_TRUE(LWUserDataManager::SP().IsFrist());  // the opening waits for the next visit
+    Load("Welcome");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Level0");
+}
+
 TEST_F(FrontEndTest, TheSoundSwitchSetsBothVolumesAndTheSavedVolume) {
     LWUserDataManager& user = LWUserDataManager::SP();
     user.SetIsFrist(false);
