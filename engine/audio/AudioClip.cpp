@@ -1,3 +1,4 @@
+#include "engine/content/ContentLimits.h"
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
@@ -30,6 +31,7 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::string& file, std::string& error) {
+    if (!CheckFileSize(file, FileKind::Audio, error)) return nullptr;  // decoded whole into memory
     if (!AudioDevice::EnsureOpen()) {
         error = "no audio mixer to decode it with";
         return nullptr;

@@ -98,13 +98,15 @@ std::uint64_t ContentLimits::FileBytes(FileKind kind) const {
         case FileKind::Text: return textFileBytes;
         case FileKind::Image: return imageFileBytes;
         case FileKind::Script: return scriptFileBytes;
+        case FileKind::Audio: return audioFileBytes;
     }
     return textFileBytes;
 }
 
 bool CheckFileSize(const std::string& file, FileKind kind, std::string& reason) {
     static const char* const kNames[][2] = {
-        {"JSON", "jsonFileBytes"}, {"text", "textFileBytes"}, {"image", "imageFileBytes"}, {"script", "scriptFileBytes"}};
+        {"JSON", "jsonFileBytes"}, {"text", "textFileBytes"}, {"image", "imageFileBytes"}, {"script", "scriptFileBytes"},
+        {"audio", "audioFileBytes"}};
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(file, ec);
     const std::uint64_t limit = ContentLimits::Get().FileBytes(kind);

@@ -14,7 +14,7 @@
 namespace engine {
 
 // The kinds of file whose size is limited before they are read.
-enum class FileKind { Json, Text, Image, Script };
+enum class FileKind { Json, Text, Image, Script, Audio };
 
 struct ContentLimits {
     int jsonDepth = 256;                  // arrays and objects inside one another, in any JSON file
@@ -24,6 +24,7 @@ struct ContentLimits {
     std::uint64_t textFileBytes = 64ull << 20;   // text assets
     std::uint64_t imageFileBytes = 64ull << 20;  // PNG files
     std::uint64_t scriptFileBytes = 4ull << 20;  // automation scripts
+    std::uint64_t audioFileBytes = 64ull << 20;  // WAV and OGG files
     std::uint64_t imagePixels = 8192ull * 8192;  // width x height an image's header may claim
     std::size_t excerptLength = 80;       // characters of a value an error message quotes
 

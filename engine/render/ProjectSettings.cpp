@@ -76,6 +76,7 @@ bool ReadLimits(const Json& root, JsonReadContext& ctx) {
         {"textFileBytes", whole(limits.textFileBytes)},
         {"imageFileBytes", whole(limits.imageFileBytes)},
         {"scriptFileBytes", whole(limits.scriptFileBytes)},
+        {"audioFileBytes", whole(limits.audioFileBytes)},
         {"imagePixels", whole(limits.imagePixels)},
         {"excerptLength", whole(limits.excerptLength)},
     };

@@ -8,6 +8,7 @@
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentLimits.h"
 #include "engine/core/Log.h"
+#include "engine/fsm/Graph.h"
 #include "engine/reflect/JsonCodec.h"
 #include "engine/resource/JsonFile.h"
 #include "engine/resource/TextAsset.h"
@@ -116,6 +117,24 @@ TEST_F(ContentLimitsTest, ErrorMessagesQuoteAnExcerptOfTheValue) {
     EXPECT_EQ(JsonExcerpt(Json::parse("{\"a\": [1, 2]}")), "{\"a\":[1,2]}");
 }
 
+TEST_F(ContentLimitsTest, DeepGraphsVariablesAndParametersAreRefusedBeforeTheyAreRead) {
+    const std::string deep = Repeat("[", 100000);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{\"variables\": {\"v\": {\"type\": \"int\", \"value\": " + deep + "}}, \"states\": [{\"name\": \"A\"}]}",
+         "/variables/v/value/"},
+        {"{\"states\": [{\"name\": \"A\", \"actions\": [{\"action\": \"Wait\", \"time\": " + deep + "}]}]}",
+         "/states/0/actions/0/time/"},
+        {"{\"states\": " + deep + "}", "/states/"},
+    };
+    for (const auto& [text, where] : cases) {
+        fsm::GraphLoadResult r = fsm::ParseGraphText(text, "Deep.json", true);
+        EXPECT_FALSE(r.graph);
+        ASSERT_EQ(r.errors.size(), 1u);
+        EXPECT_EQ(r.errors[0].path.rfind(where, 0), 0u) << r.errors[0].path.substr(0, 80);
+        EXPECT_NE(r.errors[0].message.find("too deeply nested"), std::string::npos);
+    }
+}
+
 TEST_F(ContentLimitsTest, FilesLargerThanTheirKindMayBeAreNotRead) {
     std::string json = Write("Resources/Big.json", "{\"type\": \"FixtureConfig\", \"pad\": \"" + Repeat("p", 300) + "\"}");
     Write("Resources/Big.txt", Repeat("t", 300));
@@ -126,6 +145,9 @@ TEST_F(ContentLimitsTest, FilesLargerThanTheirKindMayBeAreNotRead) {
     EXPECT_NE(reason.find("above the limit of 200 for JSON files (contentLimits.jsonFileBytes)"), std::string::npos)
         << reason;
     EXPECT_TRUE(text.empty());
+    ContentLimits::Get().audioFileBytes = 200;
+    EXPECT_FALSE(CheckFileSize(Write("Resources/Big.wav", Repeat("w", 300)), FileKind::Audio, reason));
+    EXPECT_NE(reason.find("for audio files (contentLimits.audioFileBytes)"), std::string::npos) << reason;
     ContentErrorCollector errors;
     LogCapture quiet;
     EXPECT_FALSE(Resources::Load<TextAsset>("Big"));
