@@ -9,8 +9,17 @@ std::string UserData::ToText() const {
 }
 
 std::optional<UserData::Parsed> UserData::FromText(std::string_view text) {
-    engine::Json j = engine::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) return std::nullopt;  // also a syntax error: parse gives a discarded value
+    // Nesting far beyond the record's own is no save of ours; its values are never built (a
+    // deep value would be copied and written back recursively).
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, engine::Json::parse_event_t event, engine::Json&) {
+        const bool opens = event == engine::Json::parse_event_t::object_start ||
+                           event == engine::Json::parse_event_t::array_start;
+        if (opens && depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    engine::Json j = engine::Json::parse(text.begin(), text.end(), limit, /*allow_exceptions=*/false);
+    if (tooDeep || !j.is_object()) return std::nullopt;  // also a syntax error: parse gives a discarded value
     Parsed parsed;
     engine::JsonReadContext ctx;
     ctx.SetQuiet(true);

@@ -15,6 +15,8 @@ class UserData {
 public:
     static constexpr int kMinVolume = 0;
     static constexpr int kMaxVolume = 100;
+    // Deepest nesting a save may have (the record itself needs 3).
+    static constexpr int kMaxDepth = 64;
 
     bool IsFirst = true;   // until the welcome scene has sent the player to the opening once
     bool IsGuide = false;  // once the in-level guide has been shown
@@ -32,7 +34,7 @@ public:
     struct Parsed;
     // Reads a save text over first-run values: a member that is missing or of the wrong kind
     // keeps its first-run value (and is listed in `problems`); Levels is missing-aware.
-    // No value when the text is not a JSON object at all.
+    // No value when the text is not a JSON object at all, or nests deeper than kMaxDepth.
     static std::optional<Parsed> FromText(std::string_view text);
 
     static void describe(engine::TypeBuilder<UserData>& b) {

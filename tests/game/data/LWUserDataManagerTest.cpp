@@ -297,6 +297,10 @@ TEST(LWUserDataManagerTest, ADamagedSaveIsKeptAsideAndTheLastGoodCopyTakesOver) 
         {"empty", {}},
         // Deciphers, but is no save record.
         {"not a record", Jova::JVEncrypt::Encrypt(std::string_view("[1,2,3]"), key)},
+        // A record with a member nested far too deep to build, copy or write back.
+        {"too deep", Jova::JVEncrypt::Encrypt(R"({"IsFirst":false,"Deep":)" + std::string(200000, '[') +
+                                                  std::string(200000, ']') + "}",
+                                              key)},
     };
     std::vector<fs::path> kept;
     for (const Damage& d : damages) {
