@@ -5,6 +5,7 @@
 #include "game/gameplay/panels/AnswerPanel.h"
 #include "game/gameplay/panels/GameLosePanel.h"
 #include "game/gameplay/panels/GameWinPanel.h"
+#include "game/gameplay/panels/HudChildView.h"
 #include "game/gameplay/panels/PanelLangText.h"
 #include "game/gameplay/panels/TipPanel.h"
 
@@ -15,6 +16,7 @@ void InstallHudPanels() {
     r.Register<GameUI>("GameUI");
     r.Register<GameWinPanel>("GameWinPanel");
     r.Register<GameLosePanel>("GameLosePanel");
+    r.Register<HudChildView>("HudChildView");
     r.Register<TipPanel>("TipPanel");
     r.Register<AnswerPanel>("AnswerPanel");
     r.Register<PanelLangText>("PanelLangText");

@@ -95,9 +95,13 @@ void HudFixture::SetUp() {
     lockwyn::LevelManager::SP().Init();
     lockwyn::LevelManager::SP().LevelOverAction.Clear();
 
-    auto recording = std::make_unique<RecordingAds>();
-    recording->calls = &ads;
-    lockwyn::LWADSManager::Init(std::move(recording));
+    // The launch starts the game's ads a tenth of a second in; the recording adapter comes after.
+    Frames(12);
+    if (RecordsAds()) {
+        auto recording = std::make_unique<RecordingAds>();
+        recording->calls = &ads;
+        lockwyn::LWADSManager::Init(std::move(recording));
+    }
     Jova::JVDialogManager::SP().SetHost(std::make_unique<RecordingDialogs>(&dialogs));
 }
 

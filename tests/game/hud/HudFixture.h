@@ -8,8 +8,8 @@
 //   s3   three answer pages, no tip         bare locked (no progress), no tip, no pages, a
 //                                                 next level the table lacks
 //
-// The ads facade talks to a recording adapter (every video may be shown and is ready), and
-// dialogs go to a recording host.
+// The ads facade talks to a recording adapter (every video may be shown and is ready) in place
+// of the one the launch starts, and dialogs go to a recording host.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,6 +48,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // False: the game's own ads adapter (over the desktop SDK) stays in place.
+    virtual bool RecordsAds() const { return true; }
     void Frames(int n = 1);
     void Post(const std::string& tag, const Jova::JVEventArgs& args = Jova::JVEventArgs::None());
     // Makes the level current and loads its scene (the frame that loads it runs).

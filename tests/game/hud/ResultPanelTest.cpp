@@ -142,8 +142,10 @@ TEST_F(ResultPanelTest, TheLosePanelHostsTheTipPanelAndGetsItsRectAdBackWhenItCl
     auto* answer = Ctrl<lockwyn::AnswerPanelCtrl>(LWUIConfig::AnswerPanel)->View();
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->transform().parent(), &lose->transform());
+    ASSERT_FALSE(ads.empty());
     EXPECT_EQ(ads.back(), "video");
     answer->CloseView();
+    ASSERT_FALSE(ads.empty());
     EXPECT_EQ(ads.back(), rect);
 
     // Home: the level select, and the panel (with the tip panel in it) gone at the frame's end.

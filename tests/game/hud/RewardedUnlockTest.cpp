@@ -1,14 +1,12 @@
-// A tip bought with the desktop SDK's simulated rewarded video, end to end: the SDK started from
-// the game's enciphered configuration, the video loaded, shown and watched (or closed early) on
+// A tip bought with the desktop SDK's simulated rewarded video, end to end: the SDK started by
+// the game's launch from its enciphered configuration, the video loaded, shown and watched (or closed early) on
 // the SDK's own thread, its end handed to the main thread and on to the tip panel.
 #include <string>
 
 #include "HudFixture.h"
 #include "engine/ui/Image.h"
 #include "game/ads/LWADSManager.h"
-#include "game/ads/LWPluginSDKUtil.h"
 #include "game/data/progress/LWUserDataManager.h"
-#include "game/flow/Launch.h"
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/gameplay/hud/GameUICtrl.h"
 #include "game/gameplay/panels/TipPanelCtrl.h"
@@ -20,11 +18,10 @@ using lockwyn::LWUIConfig;
 
 class RewardedUnlockTest : public HudFixture {
 protected:
+    bool RecordsAds() const override { return false; }
     void SetUp() override {
         HudFixture::SetUp();
-        lockwyn::LWADSManager::Reset();  // the game's own adapter this time
-        lockwyn::LWPluginSDKUtil::Init(lockwyn::Launch::Key());
-        // The ads start a tenth of a second after the SDK, and the video takes its load delay.
+        // The launch started the SDK; the video takes its load delay.
         ASSERT_TRUE(FramesUntil([] { return lockwyn::LWADSManager::AdsIsReady(lockwyn::LWADSManager::RewardedvideoAdsID); }));
     }
     // Frames until `done` holds, for at most five seconds of game time.

@@ -65,6 +65,7 @@ TEST_F(TipAnswerPanelTest, TheThreeStatesOfTheHelpAndTheirUnlocks) {
     EXPECT_FLOAT_EQ(tip->box.Get()->localScale().x, 1.0f);
 
     Click(tip->getTipBtn);
+    ASSERT_FALSE(ads.empty());
     EXPECT_EQ(ads.back(), "video");
     VideoEnds(true);
     EXPECT_EQ(State(tip), "text getAnswer ");
