@@ -26,6 +26,11 @@ ROOM_WALLS = {
     "s3": ("#8f6a8a", "#72526e", "#4e3a30"),
     "s4": ("#8f7a4f", "#73603b", "#4a3a2c"),
     "s5": ("#4f8a8a", "#3b6e6e", "#4a3a30"),
+    "s6": ("#5a6f9f", "#46598a", "#4a3a30"),
+    "s7": ("#9f7a5a", "#8a6446", "#4a3a30"),
+    "s8": ("#3f4a6a", "#2f3a58", "#3a2e26"),
+    "s9": ("#8a9f6a", "#728a55", "#4a3a30"),
+    "s10": ("#9f5a6a", "#8a4656", "#4a3a30"),
 }
 
 
@@ -210,6 +215,28 @@ def call_button():
     return c
 
 
+def statue():
+    c = Canvas(160, 300)
+    c.fill_rect(20, 240, 140, 300, H("#8a8e98"))
+    c.fill_rect(40, 90, 120, 240, H("#b0b4bc"))
+    c.fill_circle(80, 60, 44, H("#b0b4bc"))
+    # the empty socket of the gem
+    c.fill_polygon([(60, 140), (70, 128), (90, 128), (100, 140), (80, 166)], H("#4a4e58"))
+    return c
+
+
+def big_item(draw):
+    # the pick panel's and the win panel's picture of a final piece: the icon at twice its size
+    small = Canvas(128, 128)
+    draw(small, 0, 0)
+    c = Canvas(256, 256)
+    for y in range(256):
+        for x in range(256):
+            i = ((y // 2) * 128 + x // 2) * 4
+            c.pixels[(y * 256 + x) * 4:(y * 256 + x) * 4 + 4] = small.pixels[i:i + 4]
+    return c
+
+
 def save_room_art():
     room("s1").save_png(out("Levels", "s1", "room.png"))
     door(False).save_png(out("Levels", "s1", "door.png"))
@@ -253,6 +280,16 @@ def save_room_art():
     note(3).save_png(out("Levels", "s5", "note.png"))
     call_button().save_png(out("Levels", "Common", "call_button.png"))
     mouse_hole().save_png(out("Levels", "s5", "mouse_hole.png"))
+
+    room("s6").save_png(out("Levels", "s6", "room1.png"))
+    room("s6", 1).save_png(out("Levels", "s6", "room2.png"))
+    statue().save_png(out("Levels", "s6", "statue.png"))
+    rug().save_png(out("Levels", "s6", "rug.png"))
+    vase().save_png(out("Levels", "s6", "vase.png"))
+    table().save_png(out("Levels", "s6", "table.png"))
+    mouse_hole().save_png(out("Levels", "s6", "mouse_hole.png"))
+    big_item(icon_gem).save_png(out("Items", "gem.png"))
+    big_item(icon_star).save_png(out("Items", "star.png"))
 
 
 # -- item icons (128 x 128 cells of one sheet) -------------------------------------------------
