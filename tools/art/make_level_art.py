@@ -237,6 +237,51 @@ def big_item(draw):
     return c
 
 
+def clock(hour):
+    c = Canvas(130, 130)
+    c.fill_circle(65, 65, 62, WOOD_D)
+    c.fill_circle(65, 65, 54, PAPER)
+    for h in range(12):
+        a = math.radians(h * 30 - 90)
+        c.fill_circle(65 + 46 * math.cos(a), 65 + 46 * math.sin(a), 3, INK)
+    a = math.radians(hour * 30 - 90)
+    c.line(65, 65, 65 + 30 * math.cos(a), 65 + 30 * math.sin(a), 7, INK)
+    c.line(65, 65, 65, 22, 4, H("#d84a3a"))
+    c.fill_circle(65, 65, 6, INK)
+    return c
+
+
+def safe():
+    c = Canvas(200, 200)
+    c.fill_round_rect(0, 0, 200, 200, 12, H("#5a5e6a"))
+    c.fill_round_rect(14, 14, 186, 186, 8, H("#3a3e48"))
+    return c
+
+
+def safe_door():
+    c = Canvas(172, 172)
+    c.fill_round_rect(0, 0, 172, 172, 8, H("#7a7e8a"))
+    c.fill_circle(86, 86, 40, H("#4a4e58"))
+    c.fill_circle(86, 86, 30, H("#b0b4bc"))
+    c.fill_rect(150, 60, 160, 112, H("#4a4e58"))
+    return c
+
+
+def dial_face():
+    c = Canvas(400, 400)
+    c.fill_circle(200, 200, 196, H("#2a2f48"))
+    c.fill_circle(200, 200, 184, H("#50566e"))
+    c.fill_circle(200, 200, 80, H("#1a2a1a"))
+    return c
+
+
+def round_key():
+    c = Canvas(72, 72)
+    c.fill_circle(36, 38, 33, H("#2a2f48"))
+    c.fill_circle(36, 35, 33, H("#d9dde6"))
+    return c
+
+
 def save_room_art():
     room("s1").save_png(out("Levels", "s1", "room.png"))
     door(False).save_png(out("Levels", "s1", "door.png"))
@@ -289,6 +334,18 @@ def save_room_art():
     table().save_png(out("Levels", "s6", "table.png"))
     mouse_hole().save_png(out("Levels", "s6", "mouse_hole.png"))
     big_item(icon_gem).save_png(out("Items", "gem.png"))
+
+    for i in (1, 2, 3):
+        room("s7", i > 1).save_png(out("Levels", "s7", "room%d.png" % i))
+    for hour in (3, 7, 9):
+        clock(hour).save_png(out("Levels", "s7", "clock%d.png" % hour))
+    door(False).save_png(out("Levels", "s7", "door.png"))
+    door(True).save_png(out("Levels", "s7", "door_open.png"))
+    safe().save_png(out("Levels", "s7", "safe.png"))
+    safe_door().save_png(out("Levels", "s7", "safe_door.png"))
+    dial_face().save_png(out("Levels", "s7", "dial.png"))
+    round_key().save_png(out("Levels", "s7", "round_key.png"))
+    mouse_hole().save_png(out("Levels", "s7", "mouse_hole.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 
