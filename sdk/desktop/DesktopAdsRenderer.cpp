@@ -23,7 +23,8 @@ void DrawLabel(engine::RenderContext& ctx, const std::string& text, engine::Vect
     engine::TextImage img = engine::TextRasterizer::Render(req);
     if (!img.texture) return;
     float x0 = centre.x - img.width * 0.5f, y0 = centre.y - img.height * 0.5f;
-    const engine::Vector2 corners[4] = {{x0, y0}, {x0, y0 + img.height}, {x0 + img.width, y0 + img.height}, {x0 + img.width, y0}};
+    // Bottom-left, bottom-right, top-right, top-left, as DrawQuad takes them.
+    const engine::Vector2 corners[4] = {{x0, y0}, {x0 + img.width, y0}, {x0 + img.width, y0 + img.height}, {x0, y0 + img.height}};
     ctx.DrawQuad(img.texture.get(), corners, engine::Rect(0, 0, 1, 1), color);
 }
 

@@ -2,6 +2,9 @@
 // full-screen overlay with its close button over the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/platform/Screen.h"
@@ -84,6 +87,36 @@ TEST_F(DesktopAdsRendererTest, OverlayCoversTheScreenWithARedCloseButton) {
     EXPECT_GT(corner.b, 0) << "the overlay's tint, not the bare clear colour";
     net.CloseOverlay();
     EXPECT_EQ(At(2, 2).b, 0) << "gone once closed";
+}
+
+TEST_F(DesktopAdsRendererTest, ThePlaceholderLabelIsDrawnAsItsTextImage) {
+    LoadAndShow("banner");
+    auto scene = net.Describe();
+    ASSERT_EQ(scene.banners.size(), 1u);
+    engine::Rect r = scene.banners[0].rect;
+    engine::TextRequest req;
+    req.text = scene.banners[0].label;
+    req.pixelSize = 20;
+    req.alignment = engine::TextAlignment::Center;
+    engine::TextImage img = engine::TextRasterizer::Render(req);
+    ASSERT_TRUE(img.texture);
+    engine::RenderSystem::RenderFrame(renderer, kW, kH);
+    // Every solid pixel of the label's image is ink on screen, where the centred image lands
+    // (a turned or mirrored label puts most of them on the yellow).
+    int left = int(std::floor(r.center().x - img.width * 0.5f + 0.5f));
+    int top = kH - int(std::floor(r.center().y + img.height * 0.5f + 0.5f));
+    int solid = 0, inked = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            if (img.texture->GetPixel(x, y).a < 220) continue;
+            ++solid;
+            Uint32 px = static_cast<Uint32*>(surface->pixels)[(top + y) * (surface->pitch / 4) + left + x];
+            SDL_Color c;
+            SDL_GetRGBA(px, surface->format, &c.r, &c.g, &c.b, &c.a);
+            if (c.r < 100 && c.g < 100) ++inked;
+        }
+    ASSERT_GT(solid, 20);
+    EXPECT_GE(inked * 10, solid * 9) << inked << " of " << solid << " solid label pixels are ink";
 }
 
 }  // namespace
