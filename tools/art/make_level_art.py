@@ -282,6 +282,22 @@ def round_key():
     return c
 
 
+def music_box():
+    c = Canvas(140, 110)
+    c.fill_round_rect(0, 30, 140, 110, 8, WOOD)
+    c.fill_polygon([(6, 34), (134, 34), (120, 0), (20, 0)], WOOD_L)
+    c.fill_rect(60, 60, 80, 80, BRASS)
+    c.line(140, 70, 160, 60, 6, BRASS_D)
+    return c
+
+
+def glow():
+    c = Canvas(200, 200)
+    for r in range(96, 0, -8):
+        c.fill_circle(100, 100, r, H("#fff3a0", 30))
+    return c
+
+
 def save_room_art():
     room("s1").save_png(out("Levels", "s1", "room.png"))
     door(False).save_png(out("Levels", "s1", "door.png"))
@@ -346,6 +362,16 @@ def save_room_art():
     dial_face().save_png(out("Levels", "s7", "dial.png"))
     round_key().save_png(out("Levels", "s7", "round_key.png"))
     mouse_hole().save_png(out("Levels", "s7", "mouse_hole.png"))
+
+    room("s8").save_png(out("Levels", "s8", "room1.png"))
+    room("s8", 1).save_png(out("Levels", "s8", "room2.png"))
+    door(False).save_png(out("Levels", "s8", "door.png"))
+    door(True).save_png(out("Levels", "s8", "door_open.png"))
+    music_box().save_png(out("Levels", "s8", "music_box.png"))
+    painting().save_png(out("Levels", "s8", "painting.png"))
+    glow().save_png(out("Levels", "s8", "glow.png"))
+    shelf().save_png(out("Levels", "s8", "shelf.png"))
+    mouse_hole().save_png(out("Levels", "s8", "mouse_hole.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 
