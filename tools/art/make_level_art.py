@@ -298,6 +298,24 @@ def glow():
     return c
 
 
+def paint_blob():
+    c = Canvas(120, 120)
+    c.fill_circle(60, 60, 46, H("#2a1e3a"))
+    for a in range(0, 360, 45):
+        r = math.radians(a)
+        c.fill_circle(60 + 48 * math.cos(r), 60 + 48 * math.sin(r), 10, H("#2a1e3a"))
+    return c
+
+
+def bucket():
+    c = Canvas(120, 120)
+    c.fill_polygon([(10, 30), (110, 30), (96, 118), (24, 118)], H("#8a8e98"))
+    c.fill_ellipse(60, 30, 50, 12, H("#2a1e3a"))
+    c.line(12, 30, 60, 0, 4, H("#4a4e58"))
+    c.line(108, 30, 60, 0, 4, H("#4a4e58"))
+    return c
+
+
 def save_room_art():
     room("s1").save_png(out("Levels", "s1", "room.png"))
     door(False).save_png(out("Levels", "s1", "door.png"))
@@ -372,6 +390,13 @@ def save_room_art():
     glow().save_png(out("Levels", "s8", "glow.png"))
     shelf().save_png(out("Levels", "s8", "shelf.png"))
     mouse_hole().save_png(out("Levels", "s8", "mouse_hole.png"))
+
+    room("s9").save_png(out("Levels", "s9", "room.png"))
+    door(False).save_png(out("Levels", "s9", "door.png"))
+    door(True).save_png(out("Levels", "s9", "door_open.png"))
+    paint_blob().save_png(out("Levels", "s9", "paint.png"))
+    bucket().save_png(out("Levels", "s9", "bucket.png"))
+    mouse_hole().save_png(out("Levels", "s9", "mouse_hole.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 
