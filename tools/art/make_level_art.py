@@ -316,6 +316,45 @@ def bucket():
     return c
 
 
+def chest_body():
+    c = Canvas(200, 120)
+    c.fill_round_rect(0, 0, 200, 120, 10, WOOD_D)
+    c.fill_round_rect(8, 8, 192, 112, 8, WOOD)
+    c.fill_rect(90, 0, 110, 40, BRASS)
+    return c
+
+
+def chest_lid():
+    c = Canvas(200, 70)
+    c.fill_round_rect(0, 0, 200, 70, 24, WOOD_D)
+    c.fill_round_rect(8, 8, 192, 66, 20, WOOD_L)
+    c.fill_rect(90, 40, 110, 70, BRASS)
+    return c
+
+
+def cobweb():
+    c = Canvas(150, 150)
+    for a in range(0, 91, 15):
+        r = math.radians(a)
+        c.line(0, 0, 150 * math.cos(r), 150 * math.sin(r), 2, H("#e8e8f0", 200))
+    for d in range(30, 151, 30):
+        pts = [(d * math.cos(math.radians(a)), d * math.sin(math.radians(a))) for a in range(0, 91, 15)]
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            c.line(xa, ya, xb, yb, 2, H("#e8e8f0", 200))
+    return c
+
+
+def window_view(night):
+    c = Canvas(90, 110)
+    c.fill_rect(0, 0, 90, 110, H("#1b2140") if night else H("#9fd3ff"))
+    if night:
+        c.fill_circle(60, 30, 12, PAPER)
+        c.fill_circle(66, 26, 10, H("#1b2140"))
+    else:
+        c.fill_circle(30, 30, 14, H("#ffe58a"))
+    return c
+
+
 def save_room_art():
     room("s1").save_png(out("Levels", "s1", "room.png"))
     door(False).save_png(out("Levels", "s1", "door.png"))
@@ -397,6 +436,16 @@ def save_room_art():
     paint_blob().save_png(out("Levels", "s9", "paint.png"))
     bucket().save_png(out("Levels", "s9", "bucket.png"))
     mouse_hole().save_png(out("Levels", "s9", "mouse_hole.png"))
+
+    for i in (1, 2, 3):
+        room("s10", i == 2).save_png(out("Levels", "s10", "room%d.png" % i))
+    chest_body().save_png(out("Levels", "s10", "chest.png"))
+    chest_lid().save_png(out("Levels", "s10", "chest_lid.png"))
+    cobweb().save_png(out("Levels", "s10", "cobweb.png"))
+    window_view(False).save_png(out("Levels", "s10", "view_day.png"))
+    window_view(True).save_png(out("Levels", "s10", "view_night.png"))
+    painting().save_png(out("Levels", "s10", "painting.png"))
+    mouse_hole().save_png(out("Levels", "s10", "mouse_hole.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 
