@@ -566,7 +566,6 @@ def save_item_atlas():
     sprites = {}
     for i, name in enumerate(names):
         x, y = (i % cols) * 128, (i // cols) * 128
-        sheet.fill_round_rect(x + 4, y + 4, x + 124, y + 124, 18, H("#f4ecd8", 40))
         ICONS[name](sheet, x, y)
         # atlas rects count from the top left of the sheet
         sprites[name] = {"rect": [x, y, 128, 128]}
