@@ -282,6 +282,79 @@ def round_key():
     return c
 
 
+def music_box():
+    c = Canvas(140, 110)
+    c.fill_round_rect(0, 30, 140, 110, 8, WOOD)
+    c.fill_polygon([(6, 34), (134, 34), (120, 0), (20, 0)], WOOD_L)
+    c.fill_rect(60, 60, 80, 80, BRASS)
+    c.line(140, 70, 160, 60, 6, BRASS_D)
+    return c
+
+
+def glow():
+    c = Canvas(200, 200)
+    for r in range(96, 0, -8):
+        c.fill_circle(100, 100, r, H("#fff3a0", 30))
+    return c
+
+
+def paint_blob():
+    c = Canvas(120, 120)
+    c.fill_circle(60, 60, 46, H("#2a1e3a"))
+    for a in range(0, 360, 45):
+        r = math.radians(a)
+        c.fill_circle(60 + 48 * math.cos(r), 60 + 48 * math.sin(r), 10, H("#2a1e3a"))
+    return c
+
+
+def bucket():
+    c = Canvas(120, 120)
+    c.fill_polygon([(10, 30), (110, 30), (96, 118), (24, 118)], H("#8a8e98"))
+    c.fill_ellipse(60, 30, 50, 12, H("#2a1e3a"))
+    c.line(12, 30, 60, 0, 4, H("#4a4e58"))
+    c.line(108, 30, 60, 0, 4, H("#4a4e58"))
+    return c
+
+
+def chest_body():
+    c = Canvas(200, 120)
+    c.fill_round_rect(0, 0, 200, 120, 10, WOOD_D)
+    c.fill_round_rect(8, 8, 192, 112, 8, WOOD)
+    c.fill_rect(90, 0, 110, 40, BRASS)
+    return c
+
+
+def chest_lid():
+    c = Canvas(200, 70)
+    c.fill_round_rect(0, 0, 200, 70, 24, WOOD_D)
+    c.fill_round_rect(8, 8, 192, 66, 20, WOOD_L)
+    c.fill_rect(90, 40, 110, 70, BRASS)
+    return c
+
+
+def cobweb():
+    c = Canvas(150, 150)
+    for a in range(0, 91, 15):
+        r = math.radians(a)
+        c.line(0, 0, 150 * math.cos(r), 150 * math.sin(r), 2, H("#e8e8f0", 200))
+    for d in range(30, 151, 30):
+        pts = [(d * math.cos(math.radians(a)), d * math.sin(math.radians(a))) for a in range(0, 91, 15)]
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            c.line(xa, ya, xb, yb, 2, H("#e8e8f0", 200))
+    return c
+
+
+def window_view(night):
+    c = Canvas(90, 110)
+    c.fill_rect(0, 0, 90, 110, H("#1b2140") if night else H("#9fd3ff"))
+    if night:
+        c.fill_circle(60, 30, 12, PAPER)
+        c.fill_circle(66, 26, 10, H("#1b2140"))
+    else:
+        c.fill_circle(30, 30, 14, H("#ffe58a"))
+    return c
+
+
 def save_room_art():
     room("s1").save_png(out("Levels", "s1", "room.png"))
     door(False).save_png(out("Levels", "s1", "door.png"))
@@ -346,6 +419,33 @@ def save_room_art():
     dial_face().save_png(out("Levels", "s7", "dial.png"))
     round_key().save_png(out("Levels", "s7", "round_key.png"))
     mouse_hole().save_png(out("Levels", "s7", "mouse_hole.png"))
+
+    room("s8").save_png(out("Levels", "s8", "room1.png"))
+    room("s8", 1).save_png(out("Levels", "s8", "room2.png"))
+    door(False).save_png(out("Levels", "s8", "door.png"))
+    door(True).save_png(out("Levels", "s8", "door_open.png"))
+    music_box().save_png(out("Levels", "s8", "music_box.png"))
+    painting().save_png(out("Levels", "s8", "painting.png"))
+    glow().save_png(out("Levels", "s8", "glow.png"))
+    shelf().save_png(out("Levels", "s8", "shelf.png"))
+    mouse_hole().save_png(out("Levels", "s8", "mouse_hole.png"))
+
+    room("s9").save_png(out("Levels", "s9", "room.png"))
+    door(False).save_png(out("Levels", "s9", "door.png"))
+    door(True).save_png(out("Levels", "s9", "door_open.png"))
+    paint_blob().save_png(out("Levels", "s9", "paint.png"))
+    bucket().save_png(out("Levels", "s9", "bucket.png"))
+    mouse_hole().save_png(out("Levels", "s9", "mouse_hole.png"))
+
+    for i in (1, 2, 3):
+        room("s10", i == 2).save_png(out("Levels", "s10", "room%d.png" % i))
+    chest_body().save_png(out("Levels", "s10", "chest.png"))
+    chest_lid().save_png(out("Levels", "s10", "chest_lid.png"))
+    cobweb().save_png(out("Levels", "s10", "cobweb.png"))
+    window_view(False).save_png(out("Levels", "s10", "view_day.png"))
+    window_view(True).save_png(out("Levels", "s10", "view_night.png"))
+    painting().save_png(out("Levels", "s10", "painting.png"))
+    mouse_hole().save_png(out("Levels", "s10", "mouse_hole.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 
@@ -466,7 +566,6 @@ def save_item_atlas():
     sprites = {}
     for i, name in enumerate(names):
         x, y = (i % cols) * 128, (i // cols) * 128
-        sheet.fill_round_rect(x + 4, y + 4, x + 124, y + 124, 18, H("#f4ecd8", 40))
         ICONS[name](sheet, x, y)
         # atlas rects count from the top left of the sheet
         sprites[name] = {"rect": [x, y, 128, 128]}
