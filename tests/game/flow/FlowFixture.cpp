@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "support/HeadlessGame.h"
 
 #include "engine/fsm/FsmComponent.h"
 #include "engine/object/World.h"
@@ -101,29 +102,15 @@ void FlowFixture::SetUp() {
 }
 
 void FlowFixture::start() {
-    engine::Platform::SetPersistentDataPath(saveDir.string());
-    engine::InstallEngineSystems(LOCKWYN_TEST_DATA_DIR "/game/flow");
-    lockwyn::InstallGame();
+    lockwyn_test::InstallHeadlessGame(LOCKWYN_TEST_DATA_DIR "/game/flow", saveDir.string());
     Jova::JVLaunchRegistry::Register<Launch>("FlowTest", "FlowTest.Launch");
-    engine::Resources::UnloadAll();
-    engine::fsm::GlobalVariables::Reset();
-    lockwyn::LWConfig::SetSP(nullptr);
-    engine::EngineOptions eo;
-    eo.headless = true;
-    std::string error;
-    ASSERT_TRUE(engine::Engine::Get().Init(eo, engine::CreateHeadlessBackend(), error)) << error;
-    ASSERT_NE(Jova::JVDirector::SP(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(lockwyn_test::StartHeadlessGame());
     probe.Listen({Jova::JVUIEvent::UIShow, Jova::JVUIEvent::UIDestory, lockwyn::LWEvent::LWUI_GameUI_UpdateStageBtn,
                   lockwyn::LWEvent::LWUI_GameUI_VisbleStageBtnBox});
 }
 
 void FlowFixture::stop() {
-    engine::Engine::Get().Shutdown();
-    Jova::JVDirector::Reset();
-    engine::SceneManager::Reset();
-    engine::Resources::UnloadAll();
-    engine::fsm::GlobalVariables::Reset();
-    lockwyn::LWConfig::SetSP(nullptr);
+    lockwyn_test::StopHeadlessGame();
     lockwyn::LWADSManager::Reset();
     g_AdsCalls.clear();
     probe.Clear();

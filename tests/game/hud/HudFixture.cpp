@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "support/HeadlessGame.h"
 
 #include <fstream>
 #include <sstream>
@@ -73,18 +74,9 @@ Jova::JVAdsCode RecordingAds::ShowRewardedVideo() {
 
 void HudFixture::SetUp() {
     m_SaveDir = std::make_unique<lockwyn_test::TempFolder>("hud");
-    engine::Platform::SetPersistentDataPath(m_SaveDir->path().string());
     engine::Platform::SetSystemLanguage("en");
-    engine::InstallEngineSystems(LOCKWYN_ASSETS_DIR);
-    lockwyn::InstallGame();
-    engine::Resources::UnloadAll();
-    engine::fsm::GlobalVariables::Reset();
-    lockwyn::LWConfig::SetSP(nullptr);
-    engine::EngineOptions eo;
-    eo.headless = true;
-    std::string error;
-    ASSERT_TRUE(engine::Engine::Get().Init(eo, engine::CreateHeadlessBackend(), error)) << error;
-    ASSERT_NE(Jova::JVDirector::SP(), nullptr);
+    lockwyn_test::InstallHeadlessGame(LOCKWYN_ASSETS_DIR, m_SaveDir->path().string());
+    ASSERT_NO_FATAL_FAILURE(lockwyn_test::StartHeadlessGame());
 
     using lockwyn_test::ReloadTable;
     ASSERT_TRUE(ReloadTable(lockwyn::LevelVoCfgMgr::SP(), testTable("LevelCfg")));
@@ -108,12 +100,7 @@ void HudFixture::SetUp() {
 void HudFixture::TearDown() {
     lockwyn::LWADSManager::Reset();
     lockwyn::AdsUtils::SP().Reset();
-    engine::Engine::Get().Shutdown();
-    Jova::JVDirector::Reset();
-    engine::SceneManager::Reset();
-    engine::Resources::UnloadAll();
-    engine::fsm::GlobalVariables::Reset();
-    lockwyn::LWConfig::SetSP(nullptr);
+    lockwyn_test::StopHeadlessGame();
     engine::Platform::SetSystemLanguage("en");
     m_SaveDir.reset();
 }
