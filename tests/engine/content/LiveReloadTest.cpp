@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/object/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/FixtureTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
@@ -142,6 +143,44 @@ TEST_F(LiveReloadTest, ReloadersGetTheFilesAndTheirProblemsKeepTheScene) {
     EXPECT_EQ(reloadedScene, "Room");
     EXPECT_TRUE(LiveReload::Get().Reload({File("Resources/Sign.json")}));
     EXPECT_EQ(seen, std::vector<std::string>{File("Resources/Sign.json")});  // clean: nothing left to retry
+}
+
+TEST_F(LiveReloadTest, SpritesAndAtlasSpritesComeBackFromTheirNewFiles) {
+    const fs::path fixtures = fs::path(fixture::Assets()) / "Resources";
+    auto copy = [&](const fs::path& from, const std::string& to) {
+        fs::create_directories((dir / to).parent_path());
+        fs::copy_file(from, dir / to, fs::copy_options::overwrite_existing);
+    };
+    copy(fixtures / "Sprites/dot.png", "Resources/Pic.png");  // 4 x 2
+    copy(fixtures / "Atlas/items.png", "Resources/Atlas/items.png");
+    copy(fixtures / "Atlas/Items.json", "Resources/Atlas/Items.json");
+    Write("Scenes/Room.json", R"({"objects": [
+      {"name": "Pic", "components": [{"type": "SpriteRenderer", "m_Sprite": "Pic"}]},
+      {"name": "Key", "components": [{"type": "SpriteRenderer", "m_Sprite": "Atlas/Items#key"}]}]})");
+    ASSERT_TRUE(LiveReload::Get().Reload({File("Scenes/Room.json")}));
+    ASSERT_TRUE(Reloaded());
+    auto size = [](const char* object) {
+        GameObject* go = GameObject::Find(object, true);
+        SpriteRenderer* r = go ? go->GetComponent<SpriteRenderer>() : nullptr;
+        return r && r->sprite() ? std::to_string(int(r->sprite()->rect.width)) + "x" + std::to_string(int(r->sprite()->rect.height))
+                                : std::string("none");
+    };
+    EXPECT_EQ(size("Pic"), "4x2");
+    EXPECT_EQ(size("Key"), "2x2");
+
+    copy(fixtures / "Sprites/pivoted.png", "Resources/Pic.png");  // 8 x 8
+    Write("Resources/Atlas/Items.json", R"({"sheet": "items.png", "sprites": {"key": {"rect": [0, 0, 1, 2]}}})");
+    ASSERT_TRUE(LiveReload::Get().Reload({File("Resources/Pic.png"), File("Resources/Atlas/Items.json")}));
+    ASSERT_TRUE(Reloaded());
+    EXPECT_EQ(size("Pic"), "8x8");
+    EXPECT_EQ(size("Key"), "1x2");
+
+    // A picture that does not decode keeps the running one.
+    copy(fixtures / "Sprites/broken.png", "Resources/Pic.png");
+    EXPECT_FALSE(LiveReload::Get().Reload({File("Resources/Pic.png")}));
+    EXPECT_FALSE(SceneManager::HasPendingLoad());
+    EXPECT_EQ(size("Pic"), "8x8");
+    EXPECT_EQ(LiveReload::Get().problems().front().file, File("Resources/Pic.png"));
 }
 
 TEST_F(LiveReloadTest, AnotherSceneChangingLeavesTheActiveOneRunning) {
