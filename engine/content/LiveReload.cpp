@@ -144,7 +144,8 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
     if (changed.size() > 4) names += ", ...";
     Log::Info("live reload: " + std::to_string(changed.size()) + " changed: " + names);
 
-    Resources::Forget(files);
+    Resources::Forgotten old;
+    Resources::Forget(files, &old);
     fsm::ClearGraphCache();
 
     std::vector<ContentError> problems;
@@ -169,6 +170,10 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
             unique.push_back(e);
 
     if (!unique.empty()) {
+        // What runs, and what it loads from now on, stays the old content (graphs are parsed
+        // again from the old texts).
+        Resources::Restore(old);
+        fsm::ClearGraphCache();
         m_Retry = all;
         m_Problems = std::move(unique);
         ++m_Failed;

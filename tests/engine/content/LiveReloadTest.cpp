@@ -97,6 +97,8 @@ TEST_F(LiveReloadTest, ABrokenFileKeepsTheRunningSceneAndShowsWhyUntilItIsFixed)
         EXPECT_FALSE(LiveReload::Get().Reload({File(c.file)}));
         EXPECT_FALSE(SceneManager::HasPendingLoad());
         EXPECT_TRUE(label);  // the running scene is left alone
+        // And what it loads from now on is the old content.
+        EXPECT_TRUE(Resources::Load<ObjectTemplate>("Sign"));
         ASSERT_FALSE(LiveReload::Get().problems().empty());
         const ContentError& first = LiveReload::Get().problems().front();
         EXPECT_EQ(first.file, File(c.file));
@@ -181,6 +183,9 @@ TEST_F(LiveReloadTest, SpritesAndAtlasSpritesComeBackFromTheirNewFiles) {
     EXPECT_FALSE(SceneManager::HasPendingLoad());
     EXPECT_EQ(size("Pic"), "8x8");
     EXPECT_EQ(LiveReload::Get().problems().front().file, File("Resources/Pic.png"));
+    auto kept = Resources::Load<Sprite>("Pic");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rect.width, 8);
 }
 
 TEST_F(LiveReloadTest, AnotherSceneChangingLeavesTheActiveOneRunning) {
