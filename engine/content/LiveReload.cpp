@@ -191,6 +191,8 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
         return true;
     }
     if (scene.empty() || sceneFile.empty()) return true;
+    // A scene already asked for comes next and is read afresh: the player's move goes first.
+    if (SceneManager::HasPendingLoad()) return true;
     Log::Info("live reload: bringing \"" + scene + "\" up again");
     if (m_SceneReloader) m_SceneReloader(scene);
     else SceneManager::LoadScene(scene);

@@ -76,6 +76,12 @@ TEST_F(LiveReloadTest, ACleanEditBringsTheSceneUpAgainWithTheNewContent) {
     EXPECT_EQ(TextOf("Sign"), "sign2");
     EXPECT_TRUE(LiveReload::Get().problems().empty());
     EXPECT_EQ(LiveReload::Get().cleanReloads(), 1);
+
+    // A scene already asked for is not replaced by the reload.
+    SceneManager::LoadScene("Hall");
+    EXPECT_TRUE(LiveReload::Get().Reload({File("Scenes/Room.json")}));
+    ASSERT_TRUE(Reloaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Hall");
 }
 
 TEST_F(LiveReloadTest, ABrokenFileKeepsTheRunningSceneAndShowsWhyUntilItIsFixed) {
