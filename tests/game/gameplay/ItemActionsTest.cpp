@@ -217,15 +217,15 @@ TEST_F(ItemActionsTest, HintTriggersShowTheirTipAndPutTheTargetsFsmIntoItsState)
 }
 
 // The game's own drag entries, dragged by a finger over a trigger target while physics runs:
-// the lamp's of level 8 carries a glow and a hint. Every trigger component of the entry hears
-// the item, and the target's FSM follows.
+// the default entry (no CustomPrefab) and the lamp's of level 8, which carries a glow and a
+// hint. Every trigger component of the entry hears the item, and the target's FSM follows.
 TEST_F(ItemActionsTest, EveryTriggerOfTheGamesDragEntriesHearsTheItemOverItsTarget) {
     struct Case {
         int item;
         const char* lampState;  // the state the trigger puts the target's first FSM in
         bool glowAndTip;        // the lamp's entry: its animate trigger counts, its tip shows
     };
-    const Case cases[] = {{9, "s 2", true}};
+    const Case cases[] = {{8, "s 3", false}, {9, "s 2", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         GameObject& lamp = SceneObject("Lamp", kDoor);
