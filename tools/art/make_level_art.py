@@ -101,8 +101,24 @@ def table():
 def mouse_hole():
     c = Canvas(60, 44)
     c.fill_ellipse(30, 44, 26, 40, H("#14100c"))
-    c.fill_circle(20, 30, 3, H("#ffe58a"))
-    c.fill_circle(32, 30, 3, H("#ffe58a"))
+    return c
+
+
+def ach_eyes():
+    """The achievement marker of a mouse hole: a mouse's eyes shining in the dark, which go
+    when it is found (the hole stays)."""
+    c = Canvas(24, 12)
+    c.fill_circle(6, 6, 3, H("#ffe58a"))
+    c.fill_circle(18, 6, 3, H("#ffe58a"))
+    return c
+
+
+def ach_glint():
+    """The achievement marker on a prop: a small four-pointed glint, gone once found."""
+    c = Canvas(40, 40)
+    c.fill_circle(20, 20, 9, H("#fff3a0", 70))
+    c.star(20, 20, 19, 4, H("#fff7c8"), points=4, rotation=-90)
+    c.fill_circle(20, 20, 3, H("#ffffff"))
     return c
 
 
@@ -377,6 +393,8 @@ def save_room_art():
     room("s3", 1).save_png(out("Levels", "s3", "room2.png"))
     door(False).save_png(out("Levels", "s3", "door.png"))
     door(True).save_png(out("Levels", "s3", "door_open.png"))
+    ach_eyes().save_png(out("Levels", "Common", "ach_eyes.png"))
+    ach_glint().save_png(out("Levels", "Common", "ach_glint.png"))
     keypad_panel().save_png(out("Levels", "Common", "keypad.png"))
     key_button().save_png(out("Levels", "Common", "key_button.png"))
     card_reader(False).save_png(out("Levels", "s3", "reader.png"))
