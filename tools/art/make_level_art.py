@@ -185,6 +185,15 @@ def card_reader(lit):
     return c
 
 
+def led():
+    """The card reader's green light, on while a card is held near it."""
+    c = Canvas(20, 20)
+    c.fill_circle(10, 10, 9, H("#1b2140"))
+    c.fill_circle(10, 10, 6, H("#5ee06a"))
+    c.fill_circle(8, 8, 2, H("#d8ffd8"))
+    return c
+
+
 def rug():
     c = Canvas(260, 90)
     c.fill_ellipse(130, 45, 128, 42, H("#a33b3b"))
@@ -399,6 +408,7 @@ def save_room_art():
     key_button().save_png(out("Levels", "Common", "key_button.png"))
     card_reader(False).save_png(out("Levels", "s3", "reader.png"))
     card_reader(True).save_png(out("Levels", "s3", "reader_lit.png"))
+    led().save_png(out("Levels", "s3", "led.png"))
     rug().save_png(out("Levels", "s3", "rug.png"))
     drawer_unit(False).save_png(out("Levels", "s3", "drawer.png"))
     drawer_unit(True).save_png(out("Levels", "s3", "drawer_open.png"))
