@@ -369,6 +369,23 @@ def cobweb():
     return c
 
 
+def curtain():
+    """A plain square, tinted and faded by the scene (level 10's curtain between rooms)."""
+    c = Canvas(16, 16)
+    c.fill_rect(0, 0, 16, 16, H("#ffffff"))
+    return c
+
+
+def number_plate():
+    """The brass plate that shows the level's number (the number is text over it)."""
+    c = Canvas(120, 64)
+    c.fill_round_rect(0, 0, 120, 64, 10, BRASS_D)
+    c.fill_round_rect(5, 5, 115, 59, 7, BRASS)
+    for x in (14, 106):
+        c.fill_circle(x, 32, 4, BRASS_D)
+    return c
+
+
 def window_view(night):
     c = Canvas(90, 110)
     c.fill_rect(0, 0, 90, 110, H("#1b2140") if night else H("#9fd3ff"))
@@ -474,6 +491,8 @@ def save_room_art():
     window_view(True).save_png(out("Levels", "s10", "view_night.png"))
     painting().save_png(out("Levels", "s10", "painting.png"))
     mouse_hole().save_png(out("Levels", "s10", "mouse_hole.png"))
+    curtain().save_png(out("Levels", "s10", "curtain.png"))
+    number_plate().save_png(out("Levels", "s10", "plate.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 
