@@ -1,0 +1,29 @@
+#pragma once
+// The levels' part of `lockwyn check`: what ties the tables, the scenes and the FSMs together.
+// - every scene a level names exists, with exactly one LevelScene component and a main camera
+//   (an object tagged "MainCamera" with a Camera);
+// - every item's UseTarget names an object that an LWItemDrop arms, and every object an
+//   LWItemDrop arms is some item's use target; every Triggers name is an object with a 2D
+//   collider; an LWItemDrop's fsmName and variableName name an FSM on the target and an int
+//   variable of it;
+// - every sound ID (LWAudioIDPlay, LWAudioIDStop) names a clip under the audio folder, and
+//   the music "bgm" exists;
+// - every achievement ID (LWAchievement, OrnAchievementIsUnLock, and the level's own for
+//   OrnUnLockAch) is in the achievement table, and the unlock's animator and star exist;
+// - every scene LoadScene names exists, and every state LWFsmChangeState names is a state of
+//   its FSM.
+// Parameters are read as constants, or as the values a variable gets on the FSM component or
+// in the graph; a global variable is set at run time and left alone.
+#include <string>
+
+namespace engine {
+struct ContentReport;
+}
+
+namespace lockwyn::check {
+
+void CheckLevelContent(const std::string& assetsDir, engine::ContentReport& report);
+// Adds CheckLevelContent to the content check under the name "levels".
+void RegisterLevelContentCheck();
+
+}  // namespace lockwyn::check
