@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentCheck.h"
@@ -30,6 +31,7 @@
 #include "game/data/records/BagItemVo.h"
 #include "game/data/records/LevelVo.h"
 #include "game/flow/Launch.h"
+#include "game/flow/LWStageTransitionFSM.h"
 #include "game/flow/LevelScene.h"
 
 namespace lockwyn::check {
@@ -162,10 +164,12 @@ public:
 
     void VisitScene(const std::string& name) {
         const std::string file = engine::SceneLoader::SceneFile(name);
+        m_CurrentFile = file;
         ++m_Report.filesChecked;
         engine::ContentStaging holder("level check");
         if (!engine::BuildSceneQuietly(file, holder.transform())) return;
         JsonFileView raw(file);
+        m_CurrentJson = raw.json;
         SceneFacts& facts = m_Scenes[name];
         facts.file = file;
         facts.built = true;
@@ -173,7 +177,10 @@ public:
         for (int i = 0; i < root->childCount(); ++i)
             Walk(*root->GetChild(i), [&](const GameObject& go) {
                 const std::string shown = ShownPath(go, root);
-                if (!go.GetComponents<LevelScene>().empty()) facts.levelScenes.push_back(shown);
+                if (LevelScene* level = go.GetComponent<LevelScene>()) {
+                    facts.levelScenes.push_back(shown);
+                    m_StagesOfScene.emplace(name, level->TotalStage());
+                }
                 if (go.tag() == "MainCamera") {
                     if (go.GetComponent<engine::Camera>()) facts.mainCameras.push_back(shown);
                     else facts.taggedWithoutCamera.push_back(shown);
@@ -192,6 +199,8 @@ public:
         engine::ContentStaging holder("level check");
         GameObject* copy = engine::Instantiate(*tpl, &holder.transform());
         if (!copy) return;
+        m_CurrentFile = engine::Resources::FindFile<engine::ObjectTemplate>(path);
+        m_CurrentJson = Json();
         Walk(copy->transform(), [&](const GameObject& go) { noteObject(go, &holder.transform(), {}); });
     }
 
@@ -245,6 +254,18 @@ private:
 
     void noteObject(const GameObject& go, const Transform* root, const std::string& scene) {
         if (go.GetComponent<engine::Collider2D>()) m_Colliders.insert(go.name());
+        // An FSM stage transition switches the object's (first) FSM to its start state.
+        if (go.GetComponent<LWStageTransitionFSM>()) {
+            fsm::FsmComponent* f = go.GetComponent<fsm::FsmComponent>();
+            std::vector<engine::ContentError> ignored;
+            auto graph = f ? fsm::tools::GraphOf(*f, ignored) : nullptr;
+            if (!f)
+                error({m_CurrentFile, EntryPointer(m_CurrentJson, ShownPath(go, root))}, ShownPath(go, root) + ": LWStageTransitionFSM without an FSM on its object", "unknown-fsm");
+            else if (graph && graph->FindState(LWStageTransitionFSM::StartStateName) < 0)
+                error({graph->file, graph->basePath}, ShownPath(go, root) + ": the FSM of its LWStageTransitionFSM has no state \"" +
+                                                          LWStageTransitionFSM::StartStateName + "\"",
+                      "unknown-state");
+        }
         m_Names.insert(go.name());
         for (fsm::FsmComponent* f : go.GetComponents<fsm::FsmComponent>()) {
             std::vector<engine::ContentError> ignored;  // the FSM check reports them
@@ -320,8 +341,18 @@ private:
             auto v = param(g, a, values, "sceneName");
             if (auto name = text(v); name && !name->empty() && !engine::SceneLoader::SceneExists(*name))
                 error(v->at, "LoadScene.sceneName: no scene \"" + *name + "\"", "missing-scene");
-        } else if (cls == "LWFsmChangeState" && owner) {
+        } else if ((cls == "LWFsmChangeState" || cls == "LWAnimatorEventToState") && owner) {
             checkChangeState(g, a, values, *owner, root);
+        } else if ((cls == "LWAnimatorPlay" || cls == "LWAnimatorStop" || cls == "LWAnimatorStopStart") && owner) {
+            checkAnimatorState(g, a, values, *owner, root);
+        } else if (cls == "LWSetStage") {
+            auto v = param(g, a, values, "Stage");
+            auto stages = m_StagesOfScene.find(scene);
+            if (v && v->value.is_number_integer() && stages != m_StagesOfScene.end() &&
+                (v->value.get<int>() < 1 || v->value.get<int>() > stages->second))
+                error(v->at, "LWSetStage.Stage: stage " + std::to_string(v->value.get<int>()) + ", but the level scene has " +
+                                 std::to_string(stages->second) + " (m_TotalStage)",
+                      "bad-value");
         }
         if (!owner) return;
         for (const FsmVariableParams& p : kFsmVariableParams)
@@ -374,7 +405,7 @@ private:
         if (!target) return;
         fsm::FsmComponent* other = fsm::FsmComponent::Find(*target, fsmName);
         if (!other) {
-            error(ref->at, "LWFsmChangeState.FsmComponent: no FSM" + (fsmName.empty() ? std::string() : " \"" + fsmName + "\"") +
+            error(ref->at, a.className + ".FsmComponent: no FSM" + (fsmName.empty() ? std::string() : " \"" + fsmName + "\"") +
                                " on " + ShownPath(*target, root),
                   "unknown-fsm");
             return;
@@ -383,9 +414,30 @@ private:
         auto graph = fsm::tools::GraphOf(*other, ignored);
         if (graph && graph->FindState(*state) < 0)
             error({g.file, a.location + "/StateName"},
-                  "LWFsmChangeState.StateName: FSM \"" + other->fsmName() + "\" on " + ShownPath(*target, root) + " has no state \"" +
+                  a.className + ".StateName: FSM \"" + other->fsmName() + "\" on " + ShownPath(*target, root) + " has no state \"" +
                       *state + "\"",
                   "unknown-state");
+    }
+
+    // The state an animator action plays must be one of the object's animator controller.
+    void checkAnimatorState(const fsm::GraphDef& g, const fsm::ActionDef& a, const fsm::RawJson* values, const GameObject& owner,
+                            const Transform* root) {
+        GameObject* target = object(param(g, a, values, "gameObject"), owner, root);
+        auto state = param(g, a, values, "stateName");
+        auto name = text(state);
+        if (!target || !name || name->empty()) return;
+        auto* animator = target->GetComponent<engine::Animator>();
+        if (!animator) {
+            error({g.file, a.location}, a.className + ": " + ShownPath(*target, root) + " has no Animator", "unknown-object");
+            return;
+        }
+        const auto& controller = animator->runtimeAnimatorController();
+        if (!controller) return;  // none set, or one that didn't load: the scene check says why
+        for (const engine::AnimatorLayer& layer : controller->layers)
+            if (layer.Find(*name) >= 0) return;
+        error(state->at, a.className + ".stateName: the animator controller of " + ShownPath(*target, root) + " has no state \"" +
+                             *name + "\"",
+              "unknown-state");
     }
 
     // An event sent to the FSMs of another object must be one that one of them knows;
@@ -486,6 +538,9 @@ private:
     TableRows<BagItemVo> m_Items;
     TableRows<LevelVo> m_Levels;
     std::map<std::string, LevelVo> m_LevelOfScene;
+    std::map<std::string, int> m_StagesOfScene;  // level scenes' m_TotalStage
+    std::string m_CurrentFile;                   // the scene or template being looked at
+    Json m_CurrentJson;                          // the scene file's JSON (null for a template)
     std::set<int> m_Achievements;
     bool m_HaveAchievements = false;
     std::string m_AudioRoot;

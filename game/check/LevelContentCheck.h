@@ -10,8 +10,10 @@
 //   the music "bgm" exists;
 // - every achievement ID (LWAchievement, OrnAchievementIsUnLock, and the level's own for
 //   OrnUnLockAch) is in the achievement table, and the unlock's animator and star exist;
-// - every scene LoadScene names exists, and every state LWFsmChangeState names is a state of
-//   its FSM.
+// - every scene LoadScene names exists; every state LWFsmChangeState or LWAnimatorEventToState
+//   names is a state of its FSM, and every state an animator action plays one of the object's
+//   animator controller; LWSetStage goes to a stage the level has; an LWStageTransitionFSM's
+//   FSM has the state "StartStageTransform".
 // Parameters are read as constants, or as the values a variable gets on the FSM component or
 // in the graph; a global variable is set at run time and left alone.
 #include <string>
