@@ -188,6 +188,9 @@ TEST_F(GameContentCheckTest, BrokenContentIsReportedAndNeverStopsTheCheck) {
             {"action": "LWFsmChangeState", "FsmComponent": {"object": 3}, "StateName": {}}]}]})", nullptr},
         {"Scenes/s1.json", R"({"objects": [{"name": "Door", "components": [{"type": "FSM", "graph": 12, "variables": [1]}]}]})", nullptr},
         {"Resources/Configs/AchievementCfg.json", "", nullptr},
+        {"Resources/Configs/ChannelPlatformCfg.json", R"([{"Name": "default", "ClassName": 3, "ChannelCfgPath": {}}])", nullptr},
+        {"Resources/Fsm/Attic.json", R"({"states": 5, "variables": {"x": {"type": "gameObject", "value": 2}}})", nullptr},
+        {"Scenes/s2.json", R"({"objects": {"name": "Level"}})", nullptr},
         {"", nullptr, "Resources/Configs"},
         {"", nullptr, "Scenes"},
     };
