@@ -307,7 +307,13 @@ private:
         if (!path->is_string()) return nullptr;
         const std::string p = path->get<std::string>();
         if (p.empty() || p == "owner" || p == ".") return const_cast<GameObject*>(&owner);
-        return fsm::ResolveObjectPath(owner, p, root);
+        GameObject* found = fsm::ResolveObjectPath(owner, p, root);
+        // A path that climbs out of what was built ("../.." from a template's root) names
+        // whatever the copy is placed under: unknown here, so nothing to check.
+        if (!found || !root) return found;
+        for (const Transform* t = found->transform().parent(); t; t = t->parent())
+            if (t == root) return found;
+        return nullptr;
     }
 
     void visitGraph(const fsm::GraphDef& g, const fsm::RawJson* values, const GameObject* owner, const Transform* root,
@@ -475,8 +481,8 @@ private:
                   "unknown-fsm");
         else
             error({g.file, a.location + "/" + p.event},
-                  a.className + "." + p.event + ": no FSM" + (only.empty() ? std::string() : " \"" + only + "\"") + " on " + whom +
-                      " knows the event \"" + *event + "\" (no transition or \"events\" entry names it)",
+                  a.className + "." + p.event + ": " + (only.empty() ? "no FSM on " + whom + " knows" : "FSM \"" + only + "\" on " + whom + " doesn't know") +
+                      " the event \"" + *event + "\" (no transition or \"events\" entry names it)",
                   "unknown-event");
     }
 

@@ -103,7 +103,9 @@ const Planted kPlanted[] = {
     {"Scenes/Broken.json", "", "bad-json", ""},
     {"Scenes/s1.json", "/objects/4/components/0/inline/states/1/actions/0/variableName", "unknown-variable",
      "has no variable \"used\""},
-    {"Scenes/s1.json", "/objects/5/components/1/inline/states/0/actions/0", "unknown-use-target",
+    {"Resources/Props/Key.json", "/components/0/inline/states/0/actions/0/fsmName", "unknown-fsm",
+     "no FSM \"Keypad\" on Pad"},  // placed in s1; on its own the template's ".." names nothing to check
+    {"Scenes/s1.json", "/objects/6/components/1/inline/states/0/actions/0", "unknown-use-target",
      "LWItemDrop arms \"Chest\", but no item"},
     {"Scenes/s1.json", "/objects/1/components/2/inline", "unknown-state", "no state \"StartStageTransform\""},
     {"Scenes/s2.json", "/objects", "main-camera", "no main camera"},
