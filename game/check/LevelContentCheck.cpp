@@ -32,6 +32,10 @@
 #include "game/data/records/LevelVo.h"
 #include "game/flow/Launch.h"
 #include "game/flow/LWStageTransitionFSM.h"
+#include "game/gameplay/bag/BagItem.h"
+#include "game/gameplay/bag/LWItemDragTriggerAnimate.h"
+#include "game/gameplay/bag/OrnItemDragTrigger.h"
+#include "game/gameplay/bag/OrnItemDragTrigger22.h"
 #include "game/flow/LevelScene.h"
 
 namespace lockwyn::check {
@@ -253,7 +257,16 @@ private:
     }
 
     void noteObject(const GameObject& go, const Transform* root, const std::string& scene) {
-        if (go.GetComponent<engine::Collider2D>()) m_Colliders.insert(go.name());
+        if (go.GetComponent<engine::Collider2D>()) {
+            m_Colliders.insert(go.name());
+            // The drag triggers put the first FSM of what the item touches into a state.
+            std::set<std::string>& states = m_TriggerStates[go.name()];
+            std::vector<engine::ContentError> ignored;
+            if (fsm::FsmComponent* first = fsm::FsmComponent::Find(go, {}))
+                if (auto graph = fsm::tools::GraphOf(*first, ignored))
+                    for (const fsm::StateDef& state : graph->states) states.insert(state.name);
+        }
+        if (auto* animate = go.GetComponent<LWItemDragTriggerAnimate>()) checkDragAnimation(go, *animate, root);
         // An FSM stage transition switches the object's (first) FSM to its start state.
         if (go.GetComponent<LWStageTransitionFSM>()) {
             fsm::FsmComponent* f = go.GetComponent<fsm::FsmComponent>();
@@ -425,6 +438,43 @@ private:
                   "unknown-state");
     }
 
+    // The states a drag entry plays on its own animator as it meets and leaves trigger targets.
+    void checkDragAnimation(const GameObject& go, const LWItemDragTriggerAnimate& animate, const Transform* root) {
+        const engine::Animator* animator = go.GetComponent<engine::Animator>();
+        const Where at{m_CurrentFile, m_CurrentJson.is_null() ? std::string() : EntryPointer(m_CurrentJson, ShownPath(go, root))};
+        for (const std::string* state : {&animate.EnterAnimateName, &animate.ExitAnimateName}) {
+            if (state->empty()) continue;
+            if (!animator) {
+                error(at, ShownPath(go, root) + ": LWItemDragTriggerAnimate plays \"" + *state + "\", but the object has no Animator",
+                      "unknown-object");
+                return;
+            }
+            const auto& controller = animator->runtimeAnimatorController();
+            if (!controller) return;
+            bool found = false;
+            for (const engine::AnimatorLayer& layer : controller->layers) found = found || layer.Find(*state) >= 0;
+            if (!found)
+                error(at, ShownPath(go, root) + ": LWItemDragTriggerAnimate plays \"" + *state + "\", which its animator controller lacks",
+                      "unknown-state");
+        }
+    }
+
+    // The states the drag entry of a template puts a touched target's first FSM into.
+    const std::vector<std::string>& statesSetByEntry(const std::string& path) {
+        auto [it, added] = m_EntryStates.try_emplace(path);
+        if (!added) return it->second;
+        auto tpl = engine::Resources::Load<engine::ObjectTemplate>(path);
+        if (!tpl) return it->second;
+        engine::ContentStaging holder("level check");
+        GameObject* copy = engine::Instantiate(*tpl, &holder.transform());
+        if (!copy) return it->second;
+        Walk(copy->transform(), [&](const GameObject& go) {
+            if (go.GetComponent<OrnItemDragTrigger>()) it->second.push_back("s 2");
+            if (go.GetComponent<OrnItemDragTrigger22>()) it->second.push_back("s 3");
+        });
+        return it->second;
+    }
+
     // The state an animator action plays must be one of the object's animator controller.
     void checkAnimatorState(const fsm::GraphDef& g, const fsm::ActionDef& a, const fsm::RawJson* values, const GameObject& owner,
                             const Transform* root) {
@@ -529,9 +579,19 @@ private:
                 else
                     error(at, head + "no scene or template has an object of that name", "unknown-use-target");
             }
+            const std::string entry = item.CustomPrefab.empty() ? BagItem::DragItemPrefabPath : item.CustomPrefab;
             for (std::size_t k = 0; k < item.Triggers.size(); ++k) {
                 const std::string& name = item.Triggers[k];
-                if (m_Colliders.contains(name)) continue;
+                if (m_Colliders.contains(name)) {
+                    for (const std::string& state : statesSetByEntry(entry))
+                        if (!m_TriggerStates[name].contains(state))
+                            error({m_Items.file, TableRows<BagItemVo>::At(row, "Triggers/" + std::to_string(k))},
+                                  "table Configs/BagItemCfg row " + std::to_string(row) + ": trigger \"" + name + "\": the drag entry " +
+                                      entry + " puts the first FSM of what it touches into \"" + state + "\", which no \"" + name +
+                                      "\" has",
+                                  "unknown-state");
+                    continue;
+                }
                 error({m_Items.file, TableRows<BagItemVo>::At(row, "Triggers/" + std::to_string(k))},
                       "table Configs/BagItemCfg row " + std::to_string(row) + ": trigger \"" + name +
                           "\": no object of that name has a 2D collider for the dragged item to touch",
@@ -552,6 +612,8 @@ private:
     std::string m_AudioRoot;
     std::map<std::string, SceneFacts> m_Scenes;
     std::set<std::string> m_Names, m_Colliders, m_UseTargets;
+    std::map<std::string, std::set<std::string>> m_TriggerStates;  // collider's name -> its first FSM's states
+    std::map<std::string, std::vector<std::string>> m_EntryStates;  // drag template -> states it sets
     std::map<std::string, Where> m_DropTargets;  // object name -> the first LWItemDrop arming it
     std::optional<Where> m_UnlockAt;
 };

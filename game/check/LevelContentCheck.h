@@ -4,8 +4,10 @@
 //   (an object tagged "MainCamera" with a Camera);
 // - every item's UseTarget names an object that an LWItemDrop arms, and every object an
 //   LWItemDrop arms is some item's use target; every Triggers name is an object with a 2D
-//   collider; an LWItemDrop's fsmName and variableName name an FSM on the target and an int
-//   variable of it;
+//   collider whose first FSM has the state the item's drag entry sets ("s 2", "s 3"), and an
+//   LWItemDragTriggerAnimate's states are in its animator controller; the FSM and variable an
+//   LWItemDrop or GetFsm.../SetFsm... names exist on the target, with the right type; an event
+//   sent to another object's FSMs is one they know;
 // - every sound ID (LWAudioIDPlay, LWAudioIDStop) names a clip under the audio folder, and
 //   the music "bgm" exists;
 // - every achievement ID (LWAchievement, OrnAchievementIsUnLock, and the level's own for

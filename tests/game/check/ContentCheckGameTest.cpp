@@ -74,6 +74,7 @@ const Planted kPlanted[] = {
     {"Resources/Configs/BagItemCfg.json", "/3/ID", "wrong-type", "row 3"},
     {"Resources/Configs/BagItemCfg.json", "/4/Triggers/0", "unknown-trigger", "\"Vase\""},
     {"Resources/Configs/BagItemCfg.json", "/4/UseTarget/0", "unknown-use-target", "no LWItemDrop arms"},
+    {"Resources/Configs/BagItemCfg.json", "/5/Triggers/0", "unknown-state", "into \"s 3\", which no \"Door\" has"},
     {"Resources/Configs/BagItemCombineCfg.json", "/0/ItemID", "unknown-item", "no item 77"},
     {"Resources/Configs/BagItemCombineCfg.json", "/0/Items/1", "unknown-item", "no item 88"},
     {"Resources/Configs/LevelCfg.json", "/0/NextID", "unknown-level", "no level \"s9\""},
@@ -100,6 +101,7 @@ const Planted kPlanted[] = {
     {"Resources/Fsm/Attic.json", "/states/1/actions/0/action", "unknown-action", "\"Teleport\""},
     // templates and scenes
     {"Resources/Props/Crate.json", "/components/0", "unknown-type", "\"Teleporter\""},
+    {"Resources/Props/DragLamp.json", "", "unknown-state", "plays \"glow\", which its animator controller lacks"},
     {"Scenes/Broken.json", "", "bad-json", ""},
     {"Scenes/s1.json", "/objects/4/components/0/inline/states/1/actions/0/variableName", "unknown-variable",
      "has no variable \"used\""},
