@@ -30,13 +30,13 @@
 #include "game/data/records/AchievementVo.h"
 #include "game/data/records/BagItemVo.h"
 #include "game/data/records/LevelVo.h"
-#include "game/flow/Launch.h"
 #include "game/flow/LWStageTransitionFSM.h"
+#include "game/flow/Launch.h"
+#include "game/flow/LevelScene.h"
 #include "game/gameplay/bag/BagItem.h"
 #include "game/gameplay/bag/LWItemDragTriggerAnimate.h"
 #include "game/gameplay/bag/OrnItemDragTrigger.h"
 #include "game/gameplay/bag/OrnItemDragTrigger22.h"
-#include "game/flow/LevelScene.h"
 
 namespace lockwyn::check {
 namespace {
@@ -83,7 +83,8 @@ std::string EntryPointer(const Json& scene, const std::string& objectPath) {
             const Json& entry = (*list)[i];
             if (!entry.is_object()) continue;
             std::string entryName = "GameObject";
-            if (entry.contains("name") && entry["name"].is_string()) entryName = entry["name"].get<std::string>();
+            if (entry.contains("name") && entry["name"].is_string())
+                entryName = entry["name"].get<std::string>();
             else if (entry.contains("template") && entry["template"].is_string()) {
                 entryName = entry["template"].get<std::string>();
                 entryName = entryName.substr(entryName.rfind('/') + 1);
@@ -146,11 +147,16 @@ std::string AudioRootOf(const std::string& configFile) {
 
 const char* TypeWord(fsm::VarType type) {
     switch (type) {
-        case fsm::VarType::Int: return "an int";
-        case fsm::VarType::Float: return "a float";
-        case fsm::VarType::Bool: return "a bool";
-        case fsm::VarType::String: return "a string";
-        default: return "another kind of";
+        case fsm::VarType::Int:
+            return "an int";
+        case fsm::VarType::Float:
+            return "a float";
+        case fsm::VarType::Bool:
+            return "a bool";
+        case fsm::VarType::String:
+            return "a string";
+        default:
+            return "another kind of";
     }
 }
 
@@ -186,8 +192,10 @@ public:
                     m_StagesOfScene.emplace(name, level->TotalStage());
                 }
                 if (go.tag() == "MainCamera") {
-                    if (go.GetComponent<engine::Camera>()) facts.mainCameras.push_back(shown);
-                    else facts.taggedWithoutCamera.push_back(shown);
+                    if (go.GetComponent<engine::Camera>())
+                        facts.mainCameras.push_back(shown);
+                    else
+                        facts.taggedWithoutCamera.push_back(shown);
                 }
                 noteObject(go, root, name);
             });
@@ -222,17 +230,21 @@ public:
         checkItems();
         for (const auto& [name, where] : m_DropTargets)
             if (!m_Items.file.empty() && !m_UseTargets.contains(name))
-                error(where, "LWItemDrop arms \"" + name + "\", but no item of Configs/BagItemCfg lists it in UseTarget: nothing can be dropped there",
+                error(where,
+                      "LWItemDrop arms \"" + name +
+                          "\", but no item of Configs/BagItemCfg lists it in UseTarget: nothing can be dropped there",
                       "unknown-use-target");
         if (engine::Resources::FindFile<engine::AudioClip>(Launch::kMusic).empty())
-            error({engine::Resources::ResourcesFolder(), ""}, std::string("no music \"") + Launch::kMusic + "\" (the launch plays it)",
-                  "missing-sound");
+            error({engine::Resources::ResourcesFolder(), ""},
+                  std::string("no music \"") + Launch::kMusic + "\" (the launch plays it)", "missing-sound");
         if (m_UnlockAt) {
             if (engine::Resources::FindFile<engine::AnimatorController>(OrnUnLockAch::kAnimatorController).empty())
-                error(*m_UnlockAt, std::string("OrnUnLockAch: no animator controller \"") + OrnUnLockAch::kAnimatorController + "\"",
+                error(*m_UnlockAt,
+                      std::string("OrnUnLockAch: no animator controller \"") + OrnUnLockAch::kAnimatorController + "\"",
                       "missing-resource");
             if (engine::Resources::FindFile<engine::ObjectTemplate>(OrnUnLockAch::kStar).empty())
-                error(*m_UnlockAt, std::string("OrnUnLockAch: no object template \"") + OrnUnLockAch::kStar + "\"", "missing-resource");
+                error(*m_UnlockAt, std::string("OrnUnLockAch: no object template \"") + OrnUnLockAch::kStar + "\"",
+                      "missing-resource");
         }
     }
 
@@ -273,10 +285,12 @@ private:
             std::vector<engine::ContentError> ignored;
             auto graph = f ? fsm::tools::GraphOf(*f, ignored) : nullptr;
             if (!f)
-                error({m_CurrentFile, EntryPointer(m_CurrentJson, ShownPath(go, root))}, ShownPath(go, root) + ": LWStageTransitionFSM without an FSM on its object", "unknown-fsm");
+                error({m_CurrentFile, EntryPointer(m_CurrentJson, ShownPath(go, root))},
+                      ShownPath(go, root) + ": LWStageTransitionFSM without an FSM on its object", "unknown-fsm");
             else if (graph && graph->FindState(LWStageTransitionFSM::StartStateName) < 0)
-                error({graph->file, graph->basePath}, ShownPath(go, root) + ": the FSM of its LWStageTransitionFSM has no state \"" +
-                                                          LWStageTransitionFSM::StartStateName + "\"",
+                error({graph->file, graph->basePath},
+                      ShownPath(go, root) + ": the FSM of its LWStageTransitionFSM has no state \"" +
+                          LWStageTransitionFSM::StartStateName + "\"",
                       "unknown-state");
         }
         m_Names.insert(go.name());
@@ -341,20 +355,23 @@ private:
         const Where at{g.file, a.location};
         if (cls == "LWAudioIDPlay" || cls == "LWAudioIDStop") {
             auto v = param(g, a, values, "audioID");
-            if (auto id = text(v); id && !id->empty() && engine::Resources::FindFile<engine::AudioClip>(m_AudioRoot + *id).empty())
+            if (auto id = text(v);
+                id && !id->empty() && engine::Resources::FindFile<engine::AudioClip>(m_AudioRoot + *id).empty())
                 error(v->at, cls + ".audioID: no sound \"" + *id + "\" (no clip " + m_AudioRoot + *id + ")", "missing-sound");
         } else if (cls == "LWAchievement" || cls == "OrnAchievementIsUnLock") {
             const char* name = cls == "LWAchievement" ? "AchievementID" : "achID";
             auto v = param(g, a, values, name);
             if (v && m_HaveAchievements && (!v->value.is_number_integer() || !m_Achievements.contains(v->value.get<int>())))
-                error(v->at, cls + "." + name + ": no achievement " + engine::JsonExcerpt(v->value) + " in Configs/AchievementCfg",
+                error(v->at,
+                      cls + "." + name + ": no achievement " + engine::JsonExcerpt(v->value) + " in Configs/AchievementCfg",
                       "unknown-achievement");
         } else if (cls == "OrnUnLockAch") {
             if (!m_UnlockAt) m_UnlockAt = at;
             auto level = m_LevelOfScene.find(scene);
             if (level != m_LevelOfScene.end() && m_HaveAchievements && !m_Achievements.contains(level->second.Order + 1))
-                error(at, "OrnUnLockAch in level \"" + level->second.ID + "\" unlocks achievement " +
-                              std::to_string(level->second.Order + 1) + " (its Order + 1), which Configs/AchievementCfg lacks",
+                error(at,
+                      "OrnUnLockAch in level \"" + level->second.ID + "\" unlocks achievement " +
+                          std::to_string(level->second.Order + 1) + " (its Order + 1), which Configs/AchievementCfg lacks",
                       "unknown-achievement");
         } else if (cls == "LoadScene") {
             auto v = param(g, a, values, "sceneName");
@@ -369,8 +386,9 @@ private:
             auto stages = m_StagesOfScene.find(scene);
             if (v && v->value.is_number_integer() && stages != m_StagesOfScene.end() &&
                 (v->value.get<int>() < 1 || v->value.get<int>() > stages->second))
-                error(v->at, "LWSetStage.Stage: stage " + std::to_string(v->value.get<int>()) + ", but the level scene has " +
-                                 std::to_string(stages->second) + " (m_TotalStage)",
+                error(v->at,
+                      "LWSetStage.Stage: stage " + std::to_string(v->value.get<int>()) + ", but the level scene has " +
+                          std::to_string(stages->second) + " (m_TotalStage)",
                       "bad-value");
         }
         if (!owner) return;
@@ -390,7 +408,8 @@ private:
         if (!name || (a.className == "LWItemDrop" && name->empty())) return;  // LWItemDrop without an FSM tells no one
         fsm::FsmComponent* other = fsm::FsmComponent::Find(*target, *name);
         if (!other) {
-            error(fsmName->at, a.className + "." + p.fsmName + ": no FSM \"" + *name + "\" on " + ShownPath(*target, root), "unknown-fsm");
+            error(fsmName->at, a.className + "." + p.fsmName + ": no FSM \"" + *name + "\" on " + ShownPath(*target, root),
+                  "unknown-fsm");
             return;
         }
         auto variable = param(g, a, values, p.variable);
@@ -402,13 +421,15 @@ private:
         for (const fsm::VariableDef& def : graph->variables)
             if (def.name == *varName) {
                 if (def.type != p.type)
-                    error(variable->at, a.className + "." + p.variable + ": variable \"" + *varName + "\" of FSM \"" + *name +
-                                            "\" is not " + TypeWord(p.type) + " variable",
+                    error(variable->at,
+                          a.className + "." + p.variable + ": variable \"" + *varName + "\" of FSM \"" + *name + "\" is not " +
+                              TypeWord(p.type) + " variable",
                           "wrong-type");
                 return;
             }
-        error(variable->at, a.className + "." + p.variable + ": FSM \"" + *name + "\" on " + ShownPath(*target, root) +
-                                " has no variable \"" + *varName + "\"",
+        error(variable->at,
+              a.className + "." + p.variable + ": FSM \"" + *name + "\" on " + ShownPath(*target, root) + " has no variable \"" +
+                  *varName + "\"",
               "unknown-variable");
     }
 
@@ -424,8 +445,9 @@ private:
         if (!target) return;
         fsm::FsmComponent* other = fsm::FsmComponent::Find(*target, fsmName);
         if (!other) {
-            error(ref->at, a.className + ".FsmComponent: no FSM" + (fsmName.empty() ? std::string() : " \"" + fsmName + "\"") +
-                               " on " + ShownPath(*target, root),
+            error(ref->at,
+                  a.className + ".FsmComponent: no FSM" + (fsmName.empty() ? std::string() : " \"" + fsmName + "\"") + " on " +
+                      ShownPath(*target, root),
                   "unknown-fsm");
             return;
         }
@@ -433,8 +455,8 @@ private:
         auto graph = fsm::tools::GraphOf(*other, ignored);
         if (graph && graph->FindState(*state) < 0)
             error({g.file, a.location + "/StateName"},
-                  a.className + ".StateName: FSM \"" + other->fsmName() + "\" on " + ShownPath(*target, root) + " has no state \"" +
-                      *state + "\"",
+                  a.className + ".StateName: FSM \"" + other->fsmName() + "\" on " + ShownPath(*target, root) +
+                      " has no state \"" + *state + "\"",
                   "unknown-state");
     }
 
@@ -445,7 +467,8 @@ private:
         for (const std::string* state : {&animate.EnterAnimateName, &animate.ExitAnimateName}) {
             if (state->empty()) continue;
             if (!animator) {
-                error(at, ShownPath(go, root) + ": LWItemDragTriggerAnimate plays \"" + *state + "\", but the object has no Animator",
+                error(at,
+                      ShownPath(go, root) + ": LWItemDragTriggerAnimate plays \"" + *state + "\", but the object has no Animator",
                       "unknown-object");
                 return;
             }
@@ -454,7 +477,9 @@ private:
             bool found = false;
             for (const engine::AnimatorLayer& layer : controller->layers) found = found || layer.Find(*state) >= 0;
             if (!found)
-                error(at, ShownPath(go, root) + ": LWItemDragTriggerAnimate plays \"" + *state + "\", which its animator controller lacks",
+                error(at,
+                      ShownPath(go, root) + ": LWItemDragTriggerAnimate plays \"" + *state +
+                          "\", which its animator controller lacks",
                       "unknown-state");
         }
     }
@@ -491,8 +516,9 @@ private:
         if (!controller) return;  // none set, or one that didn't load: the scene check says why
         for (const engine::AnimatorLayer& layer : controller->layers)
             if (layer.Find(*name) >= 0) return;
-        error(state->at, a.className + ".stateName: the animator controller of " + ShownPath(*target, root) + " has no state \"" +
-                             *name + "\"",
+        error(state->at,
+              a.className + ".stateName: the animator controller of " + ShownPath(*target, root) + " has no state \"" + *name +
+                  "\"",
               "unknown-state");
     }
 
@@ -526,12 +552,14 @@ private:
         }
         const std::string whom = ShownPath(*go, root);
         if (!anyFsm)
-            error(target->at, a.className + "." + p.target + ": no FSM" + (only.empty() ? std::string() : " \"" + only + "\"") +
-                                  " on " + whom + " to send \"" + *event + "\" to",
+            error(target->at,
+                  a.className + "." + p.target + ": no FSM" + (only.empty() ? std::string() : " \"" + only + "\"") + " on " +
+                      whom + " to send \"" + *event + "\" to",
                   "unknown-fsm");
         else
             error({g.file, a.location + "/" + p.event},
-                  a.className + "." + p.event + ": " + (only.empty() ? "no FSM on " + whom + " knows" : "FSM \"" + only + "\" on " + whom + " doesn't know") +
+                  a.className + "." + p.event + ": " +
+                      (only.empty() ? "no FSM on " + whom + " knows" : "FSM \"" + only + "\" on " + whom + " doesn't know") +
                       " the event \"" + *event + "\" (no transition or \"events\" entry names it)",
                   "unknown-event");
     }
@@ -540,8 +568,8 @@ private:
         for (const auto& [row, level] : m_Levels.rows) {
             const std::string at = TableRows<LevelVo>::At(row, "Path");
             if (level.Path.empty() || !engine::SceneLoader::SceneExists(level.Path)) {
-                error({m_Levels.file, at}, "table Configs/LevelCfg row " + std::to_string(row) + ": no scene \"" + level.Path + "\"",
-                      "missing-scene");
+                error({m_Levels.file, at},
+                      "table Configs/LevelCfg row " + std::to_string(row) + ": no scene \"" + level.Path + "\"", "missing-scene");
                 continue;
             }
             auto facts = m_Scenes.find(level.Path);
@@ -558,10 +586,12 @@ private:
             for (const std::string& p : s.taggedWithoutCamera)
                 error({s.file, s.pointers.at(p)}, who + p + " is tagged \"MainCamera\" but has no Camera", "main-camera");
             if (s.mainCameras.empty())
-                error({s.file, "/objects"}, who + "no main camera (an object tagged \"MainCamera\" with a Camera)", "main-camera");
+                error({s.file, "/objects"}, who + "no main camera (an object tagged \"MainCamera\" with a Camera)",
+                      "main-camera");
             for (std::size_t i = 1; i < s.mainCameras.size(); ++i)
                 error({s.file, s.pointers.at(s.mainCameras[i])},
-                      who + "a second main camera, " + s.mainCameras[i] + " (the first is " + s.mainCameras[0] + ")", "main-camera");
+                      who + "a second main camera, " + s.mainCameras[i] + " (the first is " + s.mainCameras[0] + ")",
+                      "main-camera");
         }
     }
 
@@ -572,7 +602,8 @@ private:
                 m_UseTargets.insert(name);
                 if (m_DropTargets.contains(name)) continue;
                 const Where at{m_Items.file, TableRows<BagItemVo>::At(row, "UseTarget/" + std::to_string(k))};
-                const std::string head = "table Configs/BagItemCfg row " + std::to_string(row) + ": use target \"" + name + "\": ";
+                const std::string head =
+                    "table Configs/BagItemCfg row " + std::to_string(row) + ": use target \"" + name + "\": ";
                 if (m_Names.contains(name))
                     error(at, head + "no LWItemDrop arms an object of that name, so the item can't be dropped there",
                           "unknown-use-target");
@@ -586,9 +617,9 @@ private:
                     for (const std::string& state : statesSetByEntry(entry))
                         if (!m_TriggerStates[name].contains(state))
                             error({m_Items.file, TableRows<BagItemVo>::At(row, "Triggers/" + std::to_string(k))},
-                                  "table Configs/BagItemCfg row " + std::to_string(row) + ": trigger \"" + name + "\": the drag entry " +
-                                      entry + " puts the first FSM of what it touches into \"" + state + "\", which no \"" + name +
-                                      "\" has",
+                                  "table Configs/BagItemCfg row " + std::to_string(row) + ": trigger \"" + name +
+                                      "\": the drag entry " + entry + " puts the first FSM of what it touches into \"" + state +
+                                      "\", which no \"" + name + "\" has",
                                   "unknown-state");
                     continue;
                 }
@@ -612,9 +643,9 @@ private:
     std::string m_AudioRoot;
     std::map<std::string, SceneFacts> m_Scenes;
     std::set<std::string> m_Names, m_Colliders, m_UseTargets;
-    std::map<std::string, std::set<std::string>> m_TriggerStates;  // collider's name -> its first FSM's states
+    std::map<std::string, std::set<std::string>> m_TriggerStates;   // collider's name -> its first FSM's states
     std::map<std::string, std::vector<std::string>> m_EntryStates;  // drag template -> states it sets
-    std::map<std::string, Where> m_DropTargets;  // object name -> the first LWItemDrop arming it
+    std::map<std::string, Where> m_DropTargets;                     // object name -> the first LWItemDrop arming it
     std::optional<Where> m_UnlockAt;
 };
 

@@ -45,8 +45,8 @@ TableRows<TItem> ReadTableRows(const std::string& path, std::initializer_list<co
     out.file = engine::Resources::FindFile<engine::TextAsset>(path);
     if (out.file.empty()) {
         if (report)
-            report->errors.push_back({engine::Resources::ResourcesFolder() + "/" + path, "",
-                                      "table " + path + " is missing", "missing-table"});
+            report->errors.push_back(
+                {engine::Resources::ResourcesFolder() + "/" + path, "", "table " + path + " is missing", "missing-table"});
         return out;
     }
     if (report) ++report->filesChecked;

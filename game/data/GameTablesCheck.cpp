@@ -60,13 +60,15 @@ void CheckTexts(const TableRows<TItem>& table) {
             if (it == item.LangTxt.end() || it->second.empty()) lacking.push_back(lang);
         }
         if (!lacking.empty() && lacking.front() == "en")
-            table.Error(row, "LangTxt", "no \"en\" text (the fallback of every language); lacks " + Quoted(lacking), "missing-text");
+            table.Error(row, "LangTxt", "no \"en\" text (the fallback of every language); lacks " + Quoted(lacking),
+                        "missing-text");
         else if (!lacking.empty())
             table.Error(row, "LangTxt", "no text in " + Quoted(lacking) + " (shown in \"en\" instead)", "missing-language");
         for (const auto& [lang, text] : item.LangTxt)
             if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end())
-                table.Error(row, "LangTxt/" + lang, "unknown language code \"" + lang + "\" (the game's are " +
-                                                        Quoted(std::vector<std::string_view>(kLanguages.begin(), kLanguages.end())) + ")",
+                table.Error(row, "LangTxt/" + lang,
+                            "unknown language code \"" + lang + "\" (the game's are " +
+                                Quoted(std::vector<std::string_view>(kLanguages.begin(), kLanguages.end())) + ")",
                             "unknown-language");
     }
 }
@@ -82,8 +84,10 @@ bool SpriteExists(const std::string& path) {
 template <class TItem>
 void CheckSprite(const TableRows<TItem>& table, std::size_t row, const char* field, const std::string& path,
                  const std::string& what) {
-    if (path.empty()) table.Error(row, field, "no " + what, "missing-image");
-    else if (!SpriteExists(path)) table.Error(row, field, what + ": no sprite \"" + path + "\"", "missing-image");
+    if (path.empty())
+        table.Error(row, field, "no " + what, "missing-image");
+    else if (!SpriteExists(path))
+        table.Error(row, field, what + ": no sprite \"" + path + "\"", "missing-image");
 }
 
 void CheckItems(const TableRows<BagItemVo>& items, const std::map<int, std::size_t>& recipeIds) {
@@ -100,8 +104,9 @@ void CheckItems(const TableRows<BagItemVo>& items, const std::map<int, std::size
             items.Error(row, "CustomPrefab", "no object template \"" + item.CustomPrefab + "\"", "missing-resource");
     }
     if (!atlas && !items.rows.empty())
-        items.report->errors.push_back(
-            {items.file, "", "table " + items.path + ": no sprite atlas " + kItemAtlas + " for the items' icons", "missing-resource"});
+        items.report->errors.push_back({items.file, "",
+                                        "table " + items.path + ": no sprite atlas " + kItemAtlas + " for the items' icons",
+                                        "missing-resource"});
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ const Planted kPlanted[] = {
     {"Scenes/s1.json", "/objects/1/components/2/inline", "unknown-state", "no state \"StartStageTransform\""},
     {"Scenes/s2.json", "/objects", "main-camera", "no main camera"},
     {"Scenes/s2.json", "/objects/4/components/1/inline/states/0/actions/0/stateName", "unknown-state", "no state \"spin\""},
-    {"Scenes/s2.json", "/objects/4/components/1/inline/states/0/actions/1/Stage", "bad-value", "stage 3, but the level scene has 1"},
+    {"Scenes/s2.json", "/objects/4/components/1/inline/states/0/actions/1/Stage", "bad-value",
+     "stage 3, but the level scene has 1"},
     {"Scenes/s2.json", "/objects/2", "level-scene", "a second LevelScene component, on Level Again"},
     {"Scenes/s2.json", "/objects/3/components/1/inline/states/0/actions/0", "missing-resource", "\"AchAnimator/achAnimCtrl\""},
     {"Scenes/s2.json", "/objects/3/components/1/inline/states/0/actions/0", "missing-resource", "\"VFX/star\""},
@@ -151,12 +152,9 @@ TEST_F(GameContentCheckTest, EveryPlantedFaultIsFoundOnceWithFileLocationAndKind
 
 TEST(ContentFindings, AreSortedByFileThenLocationWithNumbersInOrderAndKeptOnce) {
     std::vector<engine::ContentError> findings = {
-        {"b.json", "/10/ID", "key already used by row 0"},
-        {"a.json", "/objects/2", "unknown component type \"X\""},
-        {"b.json", "/2/ID", "expected an integer, found a string"},
-        {"b.json", "/10/ID", "key already used by row 0"},
-        {"a.json", "", "invalid JSON: parse error", "bad-json"},
-        {"b.json", "/2/ID", "odd", "bad-value"},
+        {"b.json", "/10/ID", "key already used by row 0"},          {"a.json", "/objects/2", "unknown component type \"X\""},
+        {"b.json", "/2/ID", "expected an integer, found a string"}, {"b.json", "/10/ID", "key already used by row 0"},
+        {"a.json", "", "invalid JSON: parse error", "bad-json"},    {"b.json", "/2/ID", "odd", "bad-value"},
     };
     engine::TidyFindings(findings);
     std::vector<std::string> out;
@@ -182,15 +180,21 @@ TEST_F(GameContentCheckTest, BrokenContentIsReportedAndNeverStopsTheCheck) {
     const Case cases[] = {
         {"Resources/Configs/LevelCfg.json", R"({"ID": "s1"})", nullptr},
         {"Resources/Configs/LevelCfg.json", R"([7, "s1", null, [1]])", nullptr},
-        {"Resources/Configs/BagItemCfg.json", R"([{"ID": 1, "IconUrl": 5, "UseTarget": "Door", "Triggers": [1, {}], "IsCanCombine": "yes"}])", nullptr},
+        {"Resources/Configs/BagItemCfg.json",
+         R"([{"ID": 1, "IconUrl": 5, "UseTarget": "Door", "Triggers": [1, {}], "IsCanCombine": "yes"}])", nullptr},
         {"Resources/Configs/BagItemCombineCfg.json", R"([{"ID": 1, "ItemID": 1, "Items": "1", "ItemNums": {"a": 1}}])", nullptr},
-        {"Resources/Configs/TipCfg.json", R"([{"LevelID": 1, "LangTxt": ["en", "Look"]}, {"LevelID": 2, "LangTxt": {"en": 3}}])", nullptr},
-        {"Resources/Configs/AnswerCfg.json", "[{\"LevelID\": 1, \"TipImg\": \"UI/pic\", \"LangTxt\": {\"en\": \"\xff\xfe\"}}]", nullptr},
+        {"Resources/Configs/TipCfg.json", R"([{"LevelID": 1, "LangTxt": ["en", "Look"]}, {"LevelID": 2, "LangTxt": {"en": 3}}])",
+         nullptr},
+        {"Resources/Configs/AnswerCfg.json", "[{\"LevelID\": 1, \"TipImg\": \"UI/pic\", \"LangTxt\": {\"en\": \"\xff\xfe\"}}]",
+         nullptr},
         {"Resources/LWConfig.json", R"({"type": "LWConfig", "m_AudioRootPath": 3})", nullptr},
-        {"Resources/Fsm/Door.json", R"({"states": [{"name": "A", "actions": [{"action": "LWItemDrop", "gameObject": 5, "fsmName": ["x"]},
+        {"Resources/Fsm/Door.json",
+         R"({"states": [{"name": "A", "actions": [{"action": "LWItemDrop", "gameObject": 5, "fsmName": ["x"]},
             {"action": "SendEvent", "eventTarget": {"target": "fsm", "gameObject": {"var": 1}}, "sendEvent": 2},
-            {"action": "LWFsmChangeState", "FsmComponent": {"object": 3}, "StateName": {}}]}]})", nullptr},
-        {"Scenes/s1.json", R"({"objects": [{"name": "Door", "components": [{"type": "FSM", "graph": 12, "variables": [1]}]}]})", nullptr},
+            {"action": "LWFsmChangeState", "FsmComponent": {"object": 3}, "StateName": {}}]}]})",
+         nullptr},
+        {"Scenes/s1.json", R"({"objects": [{"name": "Door", "components": [{"type": "FSM", "graph": 12, "variables": [1]}]}]})",
+         nullptr},
         {"Resources/Configs/AchievementCfg.json", "", nullptr},
         {"Resources/Configs/ChannelPlatformCfg.json", R"([{"Name": "default", "ClassName": 3, "ChannelCfgPath": {}}])", nullptr},
         {"Resources/Fsm/Attic.json", R"({"states": 5, "variables": {"x": {"type": "gameObject", "value": 2}}})", nullptr},
@@ -204,18 +208,21 @@ TEST_F(GameContentCheckTest, BrokenContentIsReportedAndNeverStopsTheCheck) {
         const fs::path dir = fs::temp_directory_path() / ("lockwyn-check-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::copy(kBroken, dir, fs::copy_options::recursive);
-        if (c.remove) fs::remove_all(dir / c.remove);
-        else std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << c.text;
+        if (c.remove)
+            fs::remove_all(dir / c.remove);
+        else
+            std::ofstream(dir / c.file, std::ios::binary | std::ios::trunc) << c.text;
         engine::ContentReport report;
         ASSERT_NO_THROW(report = Check(dir.string()));
         EXPECT_FALSE(report.ok());
         for (const engine::ContentError& e : report.errors) EXPECT_NE(e.kind, "check-failed") << e.ToString();
         // The broken file itself is named (a removed folder: the tables that aren't there).
-        const std::string named = c.remove ? (std::string(c.remove) == "Scenes" ? "Resources/Configs/LevelCfg.json" : c.remove)
-                                           : c.file;
-        EXPECT_TRUE(std::any_of(report.errors.begin(), report.errors.end(), [&](const engine::ContentError& e) {
-            return Relative(e.file, dir.string()).rfind(named, 0) == 0;
-        })) << "nothing reported at " << named;
+        const std::string named =
+            c.remove ? (std::string(c.remove) == "Scenes" ? "Resources/Configs/LevelCfg.json" : c.remove) : c.file;
+        EXPECT_TRUE(
+            std::any_of(report.errors.begin(), report.errors.end(),
+                        [&](const engine::ContentError& e) { return Relative(e.file, dir.string()).rfind(named, 0) == 0; }))
+            << "nothing reported at " << named;
         EXPECT_NO_THROW(engine::FindingsJson(report.errors).dump(-1, ' ', false, engine::Json::error_handler_t::replace));
         fs::remove_all(dir);
     }
@@ -249,9 +256,11 @@ TEST_F(GameContentCheckTest, TheCommandExitsOneOnFindingsAndPrintsThemAsJson) {
     EXPECT_EQ(findings.size(), std::size(kPlanted));
     for (const engine::Json& f : findings) {
         EXPECT_EQ(f.size(), 4u) << f.dump();
-        for (const char* key : {"file", "location", "message", "kind"}) EXPECT_TRUE(f.value(key, engine::Json()).is_string()) << f.dump();
+        for (const char* key : {"file", "location", "message", "kind"})
+            EXPECT_TRUE(f.value(key, engine::Json()).is_string()) << f.dump();
     }
-    auto hit = std::find_if(findings.begin(), findings.end(), [](const engine::Json& f) { return f.value("kind", "") == "unknown-recipe"; });
+    auto hit = std::find_if(findings.begin(), findings.end(),
+                            [](const engine::Json& f) { return f.value("kind", "") == "unknown-recipe"; });
     ASSERT_NE(hit, findings.end());
     EXPECT_EQ(Relative((*hit)["file"].get<std::string>(), kBroken), "Resources/Configs/BagItemCfg.json");
     EXPECT_EQ((*hit)["location"], "/2/CombineItemID");
