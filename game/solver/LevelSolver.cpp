@@ -68,6 +68,7 @@ public:
                     break;
                 }
                 int added = Take(taken[i].first, taken[i].second, std::move(outcomes[i]));
+                if (m_Options.trace) m_Options.trace(taken[i].first, taken[i].second.label, m_LastTo);
                 if (added >= 0) queue.push_back(added);
             }
             Progress(int(queue.size() + pending.size()));
@@ -108,19 +109,26 @@ private:
     // move failed or led to a known state.
     int Take(int from, const Move& move, TryOutcome out) {
         for (const std::string& line : out.log) m_Log.insert(line);
+        m_LastTo = -1;
         if (!out.ok) {
             if (m_Warned.insert(move.label).second) m_Result.warnings.push_back(move.label + ": " + out.error);
             return -1;
         }
         const Node& parent = m_Nodes[from];
-        for (const BagEntry& had : parent.seen.bag) {
+        // At the level's end the bag goes with the level: that uses nothing.
+        const bool ended = out.seen.won || out.seen.lost;
+        for (const BagEntry& had : ended ? std::vector<BagEntry>{} : parent.seen.bag) {
             auto it = std::find_if(out.seen.bag.begin(), out.seen.bag.end(), [&](const BagEntry& b) { return b.id == had.id; });
             if (it == out.seen.bag.end() || it->count < had.count) m_Used.insert(had.id);
         }
-        if (out.seen.key == parent.seen.key) return -1;
+        if (out.seen.key == parent.seen.key) {
+            m_LastTo = from;
+            return -1;
+        }
         if (move.kind == Move::Kind::Drag) m_Used.insert(move.itemId);
         auto known = m_Index.find(out.seen.key);
         if (known != m_Index.end()) {
+            m_LastTo = known->second;
             m_Nodes[from].next.push_back(known->second);
             return -1;
         }
@@ -131,6 +139,7 @@ private:
         child.lines = std::move(out.lines);
         child.seen = std::move(out.seen);
         int to = Add(std::move(child));
+        m_LastTo = to;
         m_Nodes[from].next.push_back(to);
         return to;
     }
@@ -227,6 +236,7 @@ private:
     std::set<int> m_Held, m_Used;
     std::map<int, std::string> m_Icons;
     std::set<std::string> m_Warned;
+    int m_LastTo = -1;
     std::chrono::steady_clock::time_point m_LastProgress = std::chrono::steady_clock::now();
 };
 
