@@ -49,7 +49,9 @@ void AddSolveCommand(CLI::App& app, RunOptions& run, int& exitCode) {
         fs::remove_all(scratch, ec);
 
         if (!result.errors.empty()) {
-            for (const auto& e : result.errors) std::fprintf(stderr, "solve %s: %s\n", args->level.c_str(), e.ToString().c_str());
+            for (const auto& e : result.errors)
+                std::fprintf(stderr, "solve %s: %s\n", args->level.c_str(),
+                             (e.file.empty() ? e.message : e.ToString()).c_str());
             exitCode = 2;
             return;
         }

@@ -85,7 +85,8 @@ private:
         TryOutcome p = PlayTries(m_Setup, {probe}, 1)[0];
         ++m_Result.tries;
         if (!p.ok) {
-            m_Result.errors.push_back({"", "", p.error});
+            const std::string table = m_Options.assetsDir + "/Resources/Configs/LevelCfg.json";
+            m_Result.errors.push_back({p.contentError ? table : std::string(), "", p.error});
             return false;
         }
         if (!LoadSolverHints(m_Options.assetsDir, p.scene, m_Setup.hints, m_Result.errors)) return false;

@@ -41,14 +41,12 @@ TryOutcome PlayTry(const TrySetup& setup, const TryRequest& request) {
         return out;
     }
     if (request.kind == TryRequest::Kind::Probe) {
-        const std::string table = setup.session.assetsDir + "/Resources/Configs/LevelCfg.json";
         const LevelVo* vo = LevelVoCfgMgr::SP().GetConfig(setup.level);
         out.contentError = true;
         if (!vo) {
-            out.error = table + ": no level \"" + setup.level + "\"";
+            out.error = "no level \"" + setup.level + "\"";
         } else if (!engine::SceneManager::SceneExists(vo->Path)) {
-            out.error = table + ": level \"" + setup.level + "\" names the scene \"" + vo->Path +
-                        "\", which is not under Scenes/";
+            out.error = "level \"" + setup.level + "\" names the scene \"" + vo->Path + "\", which is not under Scenes/";
         } else {
             out.contentError = false;
             out.scene = vo->Path;
