@@ -42,9 +42,10 @@ public:
             while (pending.size() < std::size_t(kJobs) * 2 && !queue.empty()) {
                 int at = queue.front();
                 queue.pop_front();
-                const Node& node = m_Nodes[at];
+                Node& node = m_Nodes[at];
                 if (node.seen.won || node.seen.lost || !node.seen.confirm.empty()) continue;
-                for (const Move& m : node.seen.moves) pending.emplace_back(at, m);
+                for (Move& m : node.seen.moves) pending.emplace_back(at, std::move(m));
+                node.seen.moves.clear();
             }
             std::vector<TryRequest> batch;
             std::vector<std::pair<int, Move>> taken;
@@ -122,12 +123,12 @@ private:
             auto it = std::find_if(out.seen.bag.begin(), out.seen.bag.end(), [&](const BagEntry& b) { return b.id == had.id; });
             if (it == out.seen.bag.end() || it->count < had.count) m_Used.insert(had.id);
         }
-        if (out.seen.key == parent.seen.key) {
+        auto known = m_Index.find(out.seen.key);
+        if (known != m_Index.end() && known->second == from) {
             m_LastTo = from;
             return -1;
         }
         if (move.kind == Move::Kind::Drag) m_Used.insert(move.itemId);
-        auto known = m_Index.find(out.seen.key);
         if (known != m_Index.end()) {
             m_LastTo = known->second;
             m_Nodes[from].next.push_back(known->second);
@@ -149,7 +150,9 @@ private:
         for (const BagEntry& b : node.seen.bag)
             if (m_Held.insert(b.id).second) m_Icons[b.id] = b.icon;
         int index = int(m_Nodes.size());
-        m_Index.emplace(node.seen.key, index);
+        // The key is long (the whole scene): the index keeps the one copy.
+        m_Index.emplace(std::move(node.seen.key), index);
+        node.seen.key.clear();
         m_Nodes.push_back(std::move(node));
         return index;
     }
