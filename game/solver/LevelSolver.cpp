@@ -33,46 +33,37 @@ public:
 
     void Run() {
         if (!Prepare()) return;
-        std::deque<int> queue{0};
         m_Result.complete = true;
-        // Breadth first; the tries of one batch run side by side and are taken in order, so
-        // the states are numbered the same whatever the batch size.
-        std::deque<std::pair<int, Move>> pending;
-        while (!queue.empty() || !pending.empty()) {
-            while (pending.size() < std::size_t(kJobs) * 2 && !queue.empty()) {
-                int at = queue.front();
-                queue.pop_front();
-                Node& node = m_Nodes[at];
-                if (node.seen.won || node.seen.lost || !node.seen.confirm.empty()) continue;
-                for (Move& m : node.seen.moves) pending.emplace_back(at, std::move(m));
-                node.seen.moves.clear();
-            }
-            std::vector<TryRequest> batch;
-            std::vector<std::pair<int, Move>> taken;
-            while (!pending.empty() && int(batch.size()) < kJobs) {
-                taken.push_back(pending.front());
-                pending.pop_front();
+        // Breadth first. Tries run side by side but are taken in the order they were asked
+        // for, and only ever from the front of the queue, so the states come out numbered the
+        // same however the tries end.
+        std::deque<int> queue{0};
+        std::deque<std::pair<int, Move>> pending, asked;
+        TryPool pool(m_Setup, kJobs);
+        for (;;) {
+            while (asked.size() < std::size_t(kJobs) * 2) {
+                if (pending.empty() && !Refill(queue, pending)) break;
                 TryRequest r;
                 r.kind = TryRequest::Kind::Move;
-                r.path = m_Nodes[taken.back().first].lines;
-                r.move = taken.back().second;
-                batch.push_back(std::move(r));
+                r.path = m_Nodes[pending.front().first].lines;
+                r.move = pending.front().second;
+                pool.Submit(std::move(r));
+                asked.push_back(std::move(pending.front()));
+                pending.pop_front();
             }
-            if (batch.empty()) continue;
-            std::vector<TryOutcome> outcomes = PlayTries(m_Setup, batch, kJobs);
-            m_Result.tries += int(batch.size());
-            for (std::size_t i = 0; i < outcomes.size(); ++i) {
-                if (int(m_Nodes.size()) >= m_Options.maxStates) {
-                    m_Result.complete = false;
-                    queue.clear();
-                    pending.clear();
-                    break;
-                }
-                int added = Take(taken[i].first, taken[i].second, std::move(outcomes[i]));
-                if (m_Options.trace) m_Options.trace(taken[i].first, taken[i].second.label, m_LastTo);
-                if (added >= 0) queue.push_back(added);
+            if (asked.empty()) break;
+            TryOutcome out = pool.Next();
+            auto [from, move] = std::move(asked.front());
+            asked.pop_front();
+            ++m_Result.tries;
+            if (int(m_Nodes.size()) >= m_Options.maxStates) {
+                m_Result.complete = false;
+                break;
             }
-            Progress(int(queue.size() + pending.size()));
+            int added = Take(from, move, std::move(out));
+            if (m_Options.trace) m_Options.trace(from, move.label, m_LastTo);
+            if (added >= 0) queue.push_back(added);
+            Progress(int(queue.size() + pending.size() + asked.size()));
         }
         Conclude();
     }
@@ -80,10 +71,23 @@ public:
 private:
     static constexpr int kJobs = 2;
 
+    // The moves of the next state to expand; false when no state is left.
+    bool Refill(std::deque<int>& queue, std::deque<std::pair<int, Move>>& pending) {
+        while (pending.empty() && !queue.empty()) {
+            Node& node = m_Nodes[queue.front()];
+            int at = queue.front();
+            queue.pop_front();
+            if (node.seen.won || node.seen.lost || !node.seen.confirm.empty()) continue;
+            for (Move& m : node.seen.moves) pending.emplace_back(at, std::move(m));
+            node.seen.moves.clear();
+        }
+        return !pending.empty();
+    }
+
     bool Prepare() {
         TryRequest probe;
         probe.kind = TryRequest::Kind::Probe;
-        TryOutcome p = PlayTries(m_Setup, {probe}, 1)[0];
+        TryOutcome p = PlayTry(m_Setup, probe);
         ++m_Result.tries;
         if (!p.ok) {
             const std::string table = m_Options.assetsDir + "/Resources/Configs/LevelCfg.json";
@@ -93,7 +97,7 @@ private:
         if (!LoadSolverHints(m_Options.assetsDir, p.scene, m_Setup.hints, m_Result.errors)) return false;
         TryRequest root;
         root.kind = TryRequest::Kind::Root;
-        TryOutcome r = PlayTries(m_Setup, {root}, 1)[0];
+        TryOutcome r = PlayTry(m_Setup, root);
         ++m_Result.tries;
         for (const std::string& line : r.log) m_Log.insert(line);
         if (!r.ok) {
