@@ -262,8 +262,9 @@ SolveResult SolveLevel(const SolveOptions& options) {
 }
 
 std::string WalkthroughScript(const std::string& level, const SolveResult& result) {
-    std::string out = "# Level " + level + ", won in " + std::to_string(result.win.moves.size()) +
-                      " moves: the shortest walkthrough `lockwyn solve " + level + "` found, from the\n" +
+    const std::size_t moves = result.win.moves.size();
+    std::string out = "# Level " + level + ", won in " + std::to_string(moves) + (moves == 1 ? " move" : " moves") +
+                      ": the shortest walkthrough `lockwyn solve " + level + "` found, from the\n" +
                       "# title's first frame on a fresh save to the win panel.\n";
     for (const std::string& line : result.win.lines) out += line + "\n";
     out += "expect-active JVUICanvas/GameWinPanel true\n";

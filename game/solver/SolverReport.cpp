@@ -24,7 +24,7 @@ std::string Seconds(double s) {
 
 std::string ReportText(const std::string& level, const SolveResult& r) {
     std::string out = level + ": ";
-    if (r.won) out += "won in " + std::to_string(r.win.moves.size()) + " moves";
+    if (r.won) out += "won in " + std::to_string(r.win.moves.size()) + (r.win.moves.size() == 1 ? " move" : " moves");
     else out += "no win found";
     out += " (" + std::to_string(r.states) + " states, " + std::to_string(r.tries) + " tries, " + Seconds(r.seconds) + ")\n";
     if (!r.complete)
