@@ -402,6 +402,12 @@ void FsmComponent::CheckFinished() {
 
 // --- events ---
 
+bool FsmComponent::OnMessage(std::string_view message, const std::string& argument) {
+    if (message != "SendEvent" || argument.empty()) return false;
+    SendEvent(argument);
+    return true;
+}
+
 void FsmComponent::SendEvent(std::string_view event) {
     std::string name(event);
     if (!isActiveAndEnabled()) {
