@@ -21,6 +21,7 @@
 #include "game/gameplay/hud/HudInstall.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 #include "game/gameplay/panels/PanelsInstall.h"
+#include "game/solver/SolverInstall.h"
 
 namespace lockwyn {
 
@@ -46,6 +47,7 @@ void InstallGame() {
     JVChannel::InstallChannels();
     InstallAds();
     check::InstallCheck();
+    InstallSolver();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
