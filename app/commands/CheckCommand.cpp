@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AssetsOverlay.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +15,7 @@ void AddCheckCommand(CLI::App& app, RunOptions& run, int& exitCode) {
             engine::LogCapture quiet;
             engine::CheckContent(run.assets, report);
         }
-        for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+        for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", ShownAsSource(e).ToString().c_str());
         std::printf("checked %d files: %zu problem%s\n", report.filesChecked, report.errors.size(),
                     report.errors.size() == 1 ? "" : "s");
         exitCode = report.ok() ? 0 : 1;
