@@ -20,6 +20,7 @@
 #include "game/gameplay/hud/HudInstall.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 #include "game/gameplay/panels/PanelsInstall.h"
+#include "game/solver/SolverInstall.h"
 
 namespace lockwyn {
 
@@ -44,6 +45,7 @@ void InstallGame() {
     InstallItemAndStateActions();
     JVChannel::InstallChannels();
     InstallAds();
+    InstallSolver();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();
