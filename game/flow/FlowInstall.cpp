@@ -5,7 +5,6 @@
 #include "game/flow/LWStageTransitionDefault.h"
 #include "game/flow/LWStageTransitionFSM.h"
 #include "game/flow/LevelScene.h"
-#include "game/flow/LevelScriptCommands.h"
 #include "game/flow/frontend/LevelChangeScene.h"
 #include "game/flow/frontend/NumStageItem.h"
 #include "game/flow/frontend/StageScene.h"
@@ -27,7 +26,6 @@ void InstallFlow() {
     registry.Register<LevelChangeScene>("LevelChangeScene");
     registry.Register<NumStageItem>("NumStageItem");
     registry.Register<test>("test");
-    RegisterLevelScriptCommands();
 }
 
 }  // namespace lockwyn
