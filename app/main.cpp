@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", run.frames, "Stop after this many frames");
     app.add_flag("--verbose", run.verbose, "Log more, including missing resources");
     app.add_flag("--trace-fsm", run.traceFsm, "Log every FSM state change and event");
+    app.add_flag("--watch", run.watch,
+                 "Live reload: bring the scene up again when content under the assets folder changes");
 
     int exitCode = 0;
     AddAllCommands(app, run, exitCode);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/resource/ResourceLoaders.h"
 
@@ -50,6 +51,15 @@ public:
 
     // Forgets every cached resource; objects already handed out stay valid.
     static void UnloadAll();
+    // Forgets what the given files (full paths under the Resources folder) were loaded as, so
+    // the next load reads them again: the resource of each file's path (a sprite's settings
+    // file counts as its sprite), the parts below it ("Atlas#key", "Atlas/key"), and, for a
+    // PNG, every atlas and atlas sprite, since atlases name their sheet themselves. Objects
+    // already handed out stay valid. Answers the resource paths forgotten, sorted.
+    static std::vector<std::string> Forget(const std::vector<std::string>& files);
+    // The resource path a file under the Resources folder stands for ("Configs/LevelCfg"), or
+    // empty when it lies elsewhere.
+    static std::string PathOfFile(const std::string& file);
 
     // "a/b" stays; leading slashes, "\" separators and "." parts are tidied; ".." is refused
     // (answers false): content must not reach outside the Resources folder.
