@@ -10,6 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Engine.h"
+#include "engine/content/ContentEditCommands.h"
+#include "engine/core/Time.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -148,6 +152,18 @@ bool AssetsOverlay::Refresh() {
         changed = true;
     }
     return changed;
+}
+
+void AssetsOverlay::FollowEdits() {
+    engine::SetContentEditFolder(m_Overlay);
+    auto next = std::make_shared<float>(0.f);
+    // The reload polls the combined folder as often; a change shows within about half a second.
+    engine::Engine::Get().Hooks(engine::FramePhase::BeginFrame).Add([next] {
+        const float now = engine::Time::unscaledTime();
+        if (now < *next) return;
+        *next = now + 0.25f;
+        if (AssetsOverlay* overlay = Current()) overlay->Refresh();
+    });
 }
 
 void AssetsOverlay::placeFile(const std::string& rel) {

@@ -22,6 +22,10 @@ public:
     // Brings the scratch folder up to date with the overlay (files added, tables edited);
     // answers whether anything changed.
     bool Refresh();
+    // With live reload (--watch): polls the overlay on the frame loop, bringing its edits into
+    // the combined folder where the reload sees them; the scripts' edit commands edit the
+    // overlay, as its designer would.
+    void FollowEdits();
 
     const std::string& folder() const { return m_Folder; }
     // Where a finding about a file of the combined folder really lies.

@@ -3,6 +3,8 @@
 #   ```<lang> file=PATH   writes the block to PATH (relative to the folder)
 #   ```sh                 runs the block (sh -e, lockwyn on PATH); it must exit with status 0
 #   ```sh status=N        ... with status N
+#   ```sh runs=N          a command that runs until it is closed (a window): it must still be
+#                         running after N seconds, when it is stopped
 #   ```sh pending=WHY     not run yet (the tool is not in this build); listed at the end
 #   ```text output        each of its lines, but "...", must appear in that order in the output
 #                         of the sh block before it
@@ -97,8 +99,15 @@ while(TRUE)
     endif()
     set(script "${WORK}/.guide-step-${step}.sh")
     file(WRITE "${script}" "${body}")
-    execute_process(COMMAND sh -e "${script}" WORKING_DIRECTORY "${WORK}" TIMEOUT 600
-      RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(info MATCHES "(^| )runs=([0-9]+)")
+      # timeout stops the whole process group, so nothing the block started lives on.
+      execute_process(COMMAND timeout ${CMAKE_MATCH_2} sh -e "${script}" WORKING_DIRECTORY "${WORK}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      set(expected_status 124)
+    else()
+      execute_process(COMMAND sh -e "${script}" WORKING_DIRECTORY "${WORK}" TIMEOUT 600
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    endif()
     message("---- ${DOC}:${open_line} (exit ${status})\n${body}-- output:\n${out}")
     if(NOT status STREQUAL "${expected_status}")
       message(FATAL_ERROR "${DOC}:${open_line}: exit status ${status}, the page says ${expected_status}")
