@@ -16,6 +16,7 @@ void AddSolveCommand(CLI::App& app, RunOptions& run, int& exitCode) {
         std::string level, out;
         int maxStates = 5000;
         bool json = false;
+        bool trace = false;
     };
     auto args = std::make_shared<SolveArgs>();
     CLI::App* cmd = app.add_subcommand("solve", "Play a level headless through everything a player can do: a shortest win "
@@ -24,6 +25,7 @@ void AddSolveCommand(CLI::App& app, RunOptions& run, int& exitCode) {
     cmd->add_option("--out", args->out, "Write the winning walkthrough script to this file");
     cmd->add_option("--max-states", args->maxStates, "Stop after this many states")->check(CLI::Range(1, 1000000));
     cmd->add_flag("--json", args->json, "Print the findings as JSON");
+    cmd->add_flag("--trace", args->trace, "Print every try (state, move, state it led to) on stderr");
     cmd->callback([args, &run, &exitCode] {
         namespace fs = std::filesystem;
         lockwyn::solver::SolveOptions options;
@@ -36,12 +38,20 @@ void AddSolveCommand(CLI::App& app, RunOptions& run, int& exitCode) {
         options.progress = [level = args->level](int states, int waiting, int tries) {
             std::fprintf(stderr, "%s: %d states explored, %d waiting, %d tries\n", level.c_str(), states, waiting, tries);
         };
+        if (args->trace)
+            options.trace = [](int from, const std::string& move, int to) {
+                if (to < 0) std::fprintf(stderr, "state %d: %s: failed\n", from, move.c_str());
+                else if (to == from) std::fprintf(stderr, "state %d: %s: no change\n", from, move.c_str());
+                else std::fprintf(stderr, "state %d: %s -> state %d\n", from, move.c_str(), to);
+            };
         lockwyn::solver::SolveResult result = lockwyn::solver::SolveLevel(options);
         std::error_code ec;
         fs::remove_all(scratch, ec);
 
         if (!result.errors.empty()) {
-            for (const auto& e : result.errors) std::fprintf(stderr, "solve %s: %s\n", args->level.c_str(), e.ToString().c_str());
+            for (const auto& e : result.errors)
+                std::fprintf(stderr, "solve %s: %s\n", args->level.c_str(),
+                             (e.file.empty() ? e.message : e.ToString()).c_str());
             exitCode = 2;
             return;
         }

@@ -33,44 +33,37 @@ public:
 
     void Run() {
         if (!Prepare()) return;
-        std::deque<int> queue{0};
         m_Result.complete = true;
-        // Breadth first; the tries of one batch run side by side and are taken in order, so
-        // the states are numbered the same whatever the batch size.
-        std::deque<std::pair<int, Move>> pending;
-        while (!queue.empty() || !pending.empty()) {
-            while (pending.size() < std::size_t(kJobs) * 2 && !queue.empty()) {
-                int at = queue.front();
-                queue.pop_front();
-                const Node& node = m_Nodes[at];
-                if (node.seen.won || node.seen.lost || !node.seen.confirm.empty()) continue;
-                for (const Move& m : node.seen.moves) pending.emplace_back(at, m);
-            }
-            std::vector<TryRequest> batch;
-            std::vector<std::pair<int, Move>> taken;
-            while (!pending.empty() && int(batch.size()) < kJobs) {
-                taken.push_back(pending.front());
-                pending.pop_front();
+        // Breadth first. Tries run side by side but are taken in the order they were asked
+        // for, and only ever from the front of the queue, so the states come out numbered the
+        // same however the tries end.
+        std::deque<int> queue{0};
+        std::deque<std::pair<int, Move>> pending, asked;
+        TryPool pool(m_Setup, kJobs);
+        for (;;) {
+            while (asked.size() < std::size_t(kJobs) * 2) {
+                if (pending.empty() && !Refill(queue, pending)) break;
                 TryRequest r;
                 r.kind = TryRequest::Kind::Move;
-                r.path = m_Nodes[taken.back().first].lines;
-                r.move = taken.back().second;
-                batch.push_back(std::move(r));
+                r.path = m_Nodes[pending.front().first].lines;
+                r.move = pending.front().second;
+                pool.Submit(std::move(r));
+                asked.push_back(std::move(pending.front()));
+                pending.pop_front();
             }
-            if (batch.empty()) continue;
-            std::vector<TryOutcome> outcomes = PlayTries(m_Setup, batch, kJobs);
-            m_Result.tries += int(batch.size());
-            for (std::size_t i = 0; i < outcomes.size(); ++i) {
-                if (int(m_Nodes.size()) >= m_Options.maxStates) {
-                    m_Result.complete = false;
-                    queue.clear();
-                    pending.clear();
-                    break;
-                }
-                int added = Take(taken[i].first, taken[i].second, std::move(outcomes[i]));
-                if (added >= 0) queue.push_back(added);
+            if (asked.empty()) break;
+            TryOutcome out = pool.Next();
+            auto [from, move] = std::move(asked.front());
+            asked.pop_front();
+            ++m_Result.tries;
+            if (int(m_Nodes.size()) >= m_Options.maxStates) {
+                m_Result.complete = false;
+                break;
             }
-            Progress(int(queue.size() + pending.size()));
+            int added = Take(from, move, std::move(out));
+            if (m_Options.trace) m_Options.trace(from, move.label, m_LastTo);
+            if (added >= 0) queue.push_back(added);
+            Progress(int(queue.size() + pending.size() + asked.size()));
         }
         Conclude();
     }
@@ -78,19 +71,33 @@ public:
 private:
     static constexpr int kJobs = 2;
 
+    // The moves of the next state to expand; false when no state is left.
+    bool Refill(std::deque<int>& queue, std::deque<std::pair<int, Move>>& pending) {
+        while (pending.empty() && !queue.empty()) {
+            Node& node = m_Nodes[queue.front()];
+            int at = queue.front();
+            queue.pop_front();
+            if (node.seen.won || node.seen.lost || !node.seen.confirm.empty()) continue;
+            for (Move& m : node.seen.moves) pending.emplace_back(at, std::move(m));
+            node.seen.moves.clear();
+        }
+        return !pending.empty();
+    }
+
     bool Prepare() {
         TryRequest probe;
         probe.kind = TryRequest::Kind::Probe;
-        TryOutcome p = PlayTries(m_Setup, {probe}, 1)[0];
+        TryOutcome p = PlayTry(m_Setup, probe);
         ++m_Result.tries;
         if (!p.ok) {
-            m_Result.errors.push_back({"", "", p.error});
+            const std::string table = m_Options.assetsDir + "/Resources/Configs/LevelCfg.json";
+            m_Result.errors.push_back({p.contentError ? table : std::string(), "", p.error});
             return false;
         }
         if (!LoadSolverHints(m_Options.assetsDir, p.scene, m_Setup.hints, m_Result.errors)) return false;
         TryRequest root;
         root.kind = TryRequest::Kind::Root;
-        TryOutcome r = PlayTries(m_Setup, {root}, 1)[0];
+        TryOutcome r = PlayTry(m_Setup, root);
         ++m_Result.tries;
         for (const std::string& line : r.log) m_Log.insert(line);
         if (!r.ok) {
@@ -108,19 +115,26 @@ private:
     // move failed or led to a known state.
     int Take(int from, const Move& move, TryOutcome out) {
         for (const std::string& line : out.log) m_Log.insert(line);
+        m_LastTo = -1;
         if (!out.ok) {
             if (m_Warned.insert(move.label).second) m_Result.warnings.push_back(move.label + ": " + out.error);
             return -1;
         }
         const Node& parent = m_Nodes[from];
-        for (const BagEntry& had : parent.seen.bag) {
+        // At the level's end the bag goes with the level: that uses nothing.
+        const bool ended = out.seen.won || out.seen.lost;
+        for (const BagEntry& had : ended ? std::vector<BagEntry>{} : parent.seen.bag) {
             auto it = std::find_if(out.seen.bag.begin(), out.seen.bag.end(), [&](const BagEntry& b) { return b.id == had.id; });
             if (it == out.seen.bag.end() || it->count < had.count) m_Used.insert(had.id);
         }
-        if (out.seen.key == parent.seen.key) return -1;
-        if (move.kind == Move::Kind::Drag) m_Used.insert(move.itemId);
         auto known = m_Index.find(out.seen.key);
+        if (known != m_Index.end() && known->second == from) {
+            m_LastTo = from;
+            return -1;
+        }
+        if (move.kind == Move::Kind::Drag) m_Used.insert(move.itemId);
         if (known != m_Index.end()) {
+            m_LastTo = known->second;
             m_Nodes[from].next.push_back(known->second);
             return -1;
         }
@@ -131,6 +145,7 @@ private:
         child.lines = std::move(out.lines);
         child.seen = std::move(out.seen);
         int to = Add(std::move(child));
+        m_LastTo = to;
         m_Nodes[from].next.push_back(to);
         return to;
     }
@@ -139,7 +154,9 @@ private:
         for (const BagEntry& b : node.seen.bag)
             if (m_Held.insert(b.id).second) m_Icons[b.id] = b.icon;
         int index = int(m_Nodes.size());
-        m_Index.emplace(node.seen.key, index);
+        // The key is long (the whole scene): the index keeps the one copy.
+        m_Index.emplace(std::move(node.seen.key), index);
+        node.seen.key.clear();
         m_Nodes.push_back(std::move(node));
         return index;
     }
@@ -227,6 +244,7 @@ private:
     std::set<int> m_Held, m_Used;
     std::map<int, std::string> m_Icons;
     std::set<std::string> m_Warned;
+    int m_LastTo = -1;
     std::chrono::steady_clock::time_point m_LastProgress = std::chrono::steady_clock::now();
 };
 

@@ -25,6 +25,9 @@ struct SolveOptions {
     int maxStates = 5000;
     // Called now and then while the search runs (states found, states left, tries made).
     std::function<void(int states, int waiting, int tries)> progress;
+    // Called after each try: the state it started from, the move, the state it led to (-1:
+    // the move failed; the same state: it changed nothing).
+    std::function<void(int from, const std::string& move, int to)> trace;
 };
 
 struct SolvePath {

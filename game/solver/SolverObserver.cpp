@@ -13,6 +13,7 @@
 #include "engine/fsm/Variable.h"
 #include "engine/object/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -121,9 +122,18 @@ bool Under(const std::string& path, const std::string& prefix) {
                               path[prefix.size()] == '/');
 }
 
-std::optional<engine::Vector2> OnScreen(engine::GameObject& go) {
+// Where a tap on the object lands. `located` says whether the script runner finds that
+// place by the object's name (it knows renderers and UI rectangles); an object without either,
+// such as a bare trigger, is reached at its position through the main camera.
+std::optional<engine::Vector2> OnScreen(engine::GameObject& go, bool* located = nullptr) {
     std::optional<engine::Vector2> p = engine::ScriptRunner::Get().Locate(go);
-    if (!p) return std::nullopt;
+    if (located) *located = p.has_value();
+    if (!p) {
+        engine::Camera* cam = engine::Camera::main();
+        if (!cam) return std::nullopt;
+        engine::Vector3 s = cam->WorldToScreenPoint(go.transform().position());
+        p = engine::Vector2{s.x, s.y};
+    }
     if (p->x < 0 || p->y < 0 || p->x >= float(engine::Screen::width()) || p->y >= float(engine::Screen::height()))
         return std::nullopt;
     return p;
@@ -135,17 +145,24 @@ std::string Number(float v) {
     return buf;
 }
 
-// A tap on the object: by its path when the path names it, else by its place.
+// A tap on the object: by its path when the path names it (and the runner can place it),
+// else by its place.
 std::string TapLine(engine::GameObject& go, engine::Vector2 at) {
     const std::string path = go.Path();
-    if (engine::GameObject::Find(path, false) == &go) return "tap-object " + path;
+    bool located = false;
+    OnScreen(go, &located);
+    if (located && engine::GameObject::Find(path, false) == &go) return "tap-object " + path;
     return "tap " + Number(at.x) + " " + Number(at.y) + "  # " + path;
 }
 
 std::string DragLine(engine::GameObject& from, engine::Vector2 a, engine::GameObject& to, engine::Vector2 b,
                      const std::string& what) {
     const std::string fromPath = from.Path(), toPath = to.Path();
-    if (engine::GameObject::Find(fromPath, false) == &from && engine::GameObject::Find(toPath, false) == &to)
+    bool fromLocated = false, toLocated = false;
+    OnScreen(from, &fromLocated);
+    OnScreen(to, &toLocated);
+    if (fromLocated && toLocated && engine::GameObject::Find(fromPath, false) == &from &&
+        engine::GameObject::Find(toPath, false) == &to)
         return "drag-object " + fromPath + " " + toPath + " " + std::to_string(kDragFrames) + "  # " + what;
     return "drag " + Number(a.x) + " " + Number(a.y) + " " + Number(b.x) + " " + Number(b.y) + " " +
            std::to_string(kDragFrames) + "  # " + what + " onto " + toPath;

@@ -38,7 +38,8 @@ std::string ReportText(const std::string& level, const SolveResult& r) {
             for (std::size_t i = 0; i < r.deadEnds.size(); ++i) {
                 const DeadEnd& d = r.deadEnds[i];
                 out += "  dead end " + std::to_string(i + 1) + ", with " + BagText(d.bag);
-                if (d.below > 0) out += " (" + std::to_string(d.below) + " more dead-end states past it)";
+                if (d.below > 0)
+                    out += " (" + std::to_string(d.below) + " more dead-end state" + (d.below == 1 ? "" : "s") + " past it)";
                 out += ":\n";
                 for (const std::string& m : d.path.moves) out += "    " + m + "\n";
             }

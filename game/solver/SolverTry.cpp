@@ -32,7 +32,7 @@ bool Confirm(SolverSession& session, std::vector<std::string>& lines, std::strin
     return true;
 }
 
-TryOutcome PlayTry(const TrySetup& setup, const TryRequest& request) {
+TryOutcome PlayHere(const TrySetup& setup, const TryRequest& request) {
     TryOutcome out;
     SolverSession session(setup.session);
     session.Restart();
@@ -41,14 +41,12 @@ TryOutcome PlayTry(const TrySetup& setup, const TryRequest& request) {
         return out;
     }
     if (request.kind == TryRequest::Kind::Probe) {
-        const std::string table = setup.session.assetsDir + "/Resources/Configs/LevelCfg.json";
         const LevelVo* vo = LevelVoCfgMgr::SP().GetConfig(setup.level);
         out.contentError = true;
         if (!vo) {
-            out.error = table + ": no level \"" + setup.level + "\"";
+            out.error = "no level \"" + setup.level + "\"";
         } else if (!engine::SceneManager::SceneExists(vo->Path)) {
-            out.error = table + ": level \"" + setup.level + "\" names the scene \"" + vo->Path +
-                        "\", which is not under Scenes/";
+            out.error = "level \"" + setup.level + "\" names the scene \"" + vo->Path + "\", which is not under Scenes/";
         } else {
             out.contentError = false;
             out.scene = vo->Path;
@@ -142,7 +140,7 @@ TryOutcome FromJson(const engine::Json& j) {
     // A save folder of its own: the tries that run side by side must not share one.
     TrySetup own = setup;
     own.session.dataDir = setup.session.dataDir + "/" + std::to_string(::getpid());
-    TryOutcome out = PlayTry(own, request);
+    TryOutcome out = PlayHere(own, request);
     std::error_code ec;
     std::filesystem::remove_all(own.session.dataDir, ec);
     out.log.assign(logged.begin(), logged.end());
@@ -158,27 +156,20 @@ TryOutcome FromJson(const engine::Json& j) {
     ::_exit(0);
 }
 
-struct Running {
-    pid_t pid = -1;
-    int fd = -1;
-    std::size_t index = 0;
-    std::string text;
-};
-
-TryOutcome Finish(Running& r) {
+TryOutcome Finish(pid_t pid, const std::string& text) {
     int status = 0;
-    while (::waitpid(r.pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     TryOutcome out;
     if (WIFSIGNALED(status)) {
         out.error = "the try crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
         return out;
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || r.text.empty()) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
         out.error = "the try ended with exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         return out;
     }
-    engine::Json j = engine::Json::parse(r.text, nullptr, false);
+    engine::Json j = engine::Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         out.error = "the try handed back no result";
         return out;
@@ -193,50 +184,87 @@ TryOutcome Finish(Running& r) {
 
 }  // namespace
 
-std::vector<TryOutcome> PlayTries(const TrySetup& setup, const std::vector<TryRequest>& requests, int jobs) {
-    std::vector<TryOutcome> outcomes(requests.size());
-    std::vector<Running> running;
-    std::size_t next = 0;
-    if (jobs < 1) jobs = 1;
-    while (next < requests.size() || !running.empty()) {
-        while (next < requests.size() && int(running.size()) < jobs) {
-            int fds[2];
-            if (::pipe(fds) != 0) {
-                outcomes[next++].error = "cannot make a pipe for a try";
-                continue;
-            }
-            pid_t pid = ::fork();
-            if (pid == 0) {
-                ::close(fds[0]);
-                RunChild(setup, requests[next], fds[1]);
-            }
-            ::close(fds[1]);
-            if (pid < 0) {
-                ::close(fds[0]);
-                outcomes[next++].error = "cannot start a process for a try";
-                continue;
-            }
-            running.push_back({pid, fds[0], next++, {}});
-        }
-        if (running.empty()) break;
-        std::vector<pollfd> polls;
-        for (const Running& r : running) polls.push_back({r.fd, POLLIN, 0});
-        if (::poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR) break;
-        for (std::size_t i = running.size(); i-- > 0;) {
-            if (!(polls[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            char buf[65536];
-            ssize_t n = ::read(running[i].fd, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n > 0) {
-                running[i].text.append(buf, std::size_t(n));
-                continue;
-            }
-            ::close(running[i].fd);
-            outcomes[running[i].index] = Finish(running[i]);
-            running.erase(running.begin() + std::ptrdiff_t(i));
+struct TryPool::Running {
+    pid_t pid = -1;
+    int fd = -1;
+    std::size_t index = 0;
+    std::string text;
+};
+
+TryPool::TryPool(const TrySetup& setup, int jobs) : m_Setup(setup), m_Jobs(jobs < 1 ? 1 : jobs) {}
+
+TryPool::~TryPool() {
+    for (Running& r : m_Running) {
+        ::kill(r.pid, SIGKILL);
+        ::close(r.fd);
+        while (::waitpid(r.pid, nullptr, 0) < 0 && errno == EINTR) {
         }
     }
-    return outcomes;
+}
+
+void TryPool::Submit(TryRequest request) { m_Queued.emplace_back(m_Submitted++, std::move(request)); }
+
+void TryPool::Start() {
+    while (!m_Queued.empty() && int(m_Running.size()) < m_Jobs) {
+        auto [index, request] = std::move(m_Queued.front());
+        m_Queued.pop_front();
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            m_Done[index].error = "cannot make a pipe for a try";
+            continue;
+        }
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            RunChild(m_Setup, request, fds[1]);
+        }
+        ::close(fds[1]);
+        if (pid < 0) {
+            ::close(fds[0]);
+            m_Done[index].error = "cannot start a process for a try";
+            continue;
+        }
+        m_Running.push_back({pid, fds[0], index, {}});
+    }
+}
+
+void TryPool::Poll() {
+    std::vector<pollfd> polls;
+    for (const Running& r : m_Running) polls.push_back({r.fd, POLLIN, 0});
+    if (::poll(polls.data(), polls.size(), -1) < 0) return;  // EINTR: the caller polls again
+    for (std::size_t i = m_Running.size(); i-- > 0;) {
+        if (!(polls[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        char buf[65536];
+        ssize_t n = ::read(m_Running[i].fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n > 0) {
+            m_Running[i].text.append(buf, std::size_t(n));
+            continue;
+        }
+        ::close(m_Running[i].fd);
+        m_Done[m_Running[i].index] = Finish(m_Running[i].pid, m_Running[i].text);
+        m_Running.erase(m_Running.begin() + std::ptrdiff_t(i));
+    }
+}
+
+TryOutcome TryPool::Next() {
+    if (m_Handed >= m_Submitted) return {};
+    for (;;) {
+        Start();
+        if (auto it = m_Done.find(m_Handed); it != m_Done.end()) {
+            TryOutcome out = std::move(it->second);
+            m_Done.erase(it);
+            ++m_Handed;
+            return out;
+        }
+        Poll();
+    }
+}
+
+TryOutcome PlayTry(const TrySetup& setup, TryRequest request) {
+    TryPool pool(setup, 1);
+    pool.Submit(std::move(request));
+    return pool.Next();
 }
 
 }  // namespace lockwyn::solver

@@ -3,7 +3,10 @@
 // what it sees. Every try runs in a process of its own, forked from the solver before any
 // game was started in it, so each begins exactly as the executable does (nothing of an
 // earlier try is left over in the managers); two run side by side.
+#include <deque>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/solver/SolverHints.h"
@@ -35,8 +38,34 @@ struct TrySetup {
     SolverHints hints;
 };
 
-// Plays each request in a child process, at most `jobs` at once; the outcomes come in the
-// order of the requests.
-std::vector<TryOutcome> PlayTries(const TrySetup& setup, const std::vector<TryRequest>& requests, int jobs);
+// Plays tries in child processes, at most `jobs` at once, and hands the outcomes back in the
+// order the tries were asked for, whichever ends first.
+class TryPool {
+public:
+    TryPool(const TrySetup& setup, int jobs);
+    ~TryPool();  // a try still running is stopped
+    TryPool(const TryPool&) = delete;
+    TryPool& operator=(const TryPool&) = delete;
+
+    void Submit(TryRequest request);
+    // The outcome of the oldest try not handed back yet; waits for it.
+    TryOutcome Next();
+    std::size_t waiting() const { return m_Submitted - m_Handed; }
+
+private:
+    struct Running;
+    void Start();
+    void Poll();
+
+    const TrySetup& m_Setup;
+    int m_Jobs;
+    std::deque<std::pair<std::size_t, TryRequest>> m_Queued;
+    std::vector<Running> m_Running;
+    std::map<std::size_t, TryOutcome> m_Done;
+    std::size_t m_Submitted = 0, m_Handed = 0;
+};
+
+// One try, waited for.
+TryOutcome PlayTry(const TrySetup& setup, TryRequest request);
 
 }  // namespace lockwyn::solver
