@@ -25,12 +25,6 @@ namespace fs = std::filesystem;
 // Changes that keep coming (a tool writing for a while) are taken after this long anyway.
 constexpr float kLongestSettle = 1.0f;
 
-// "Scenes/Room.json" inside the assets folder, else the full path.
-std::string Shown(const std::string& file) {
-    fs::path rel = fs::path(file).lexically_relative(Resources::Root());
-    return rel.empty() || *rel.begin() == ".." ? file : rel.generic_string();
-}
-
 bool Under(const fs::path& rel, const char* folder) { return !rel.empty() && *rel.begin() == folder; }
 
 // Objects switched off to build the trial scene into: nothing built under them wakes up.
@@ -145,7 +139,8 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
     const std::string scene = SceneManager::GetActiveScene().name;
     const std::string sceneFile = SceneLoader::SceneExists(scene) ? SceneLoader::SceneFile(scene) : std::string();
     std::string names;
-    for (std::size_t i = 0; i < changed.size() && i < 4; ++i) names += (i ? ", " : "") + Shown(changed[i]);
+    for (std::size_t i = 0; i < changed.size() && i < 4; ++i)
+        names += (i ? ", " : "") + ReloadOverlay::ShownPath(changed[i], Resources::Root());
     if (changed.size() > 4) names += ", ...";
     Log::Info("live reload: " + std::to_string(changed.size()) + " changed: " + names);
 

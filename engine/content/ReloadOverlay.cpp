@@ -69,21 +69,21 @@ Text* TextAt(GameObject& root, const char* path) {
     return t ? t->gameObject().GetComponent<Text>() : nullptr;
 }
 
-std::string Shown(const std::string& file, const std::string& assetsDir) {
+}  // namespace
+
+std::string ReloadOverlay::ShownPath(const std::string& file, const std::string& assetsDir) {
     if (file.empty() || assetsDir.empty()) return file;
     std::filesystem::path rel = std::filesystem::path(file).lexically_relative(assetsDir);
     if (rel.empty() || *rel.begin() == "..") return file;
     return rel.generic_string();
 }
 
-}  // namespace
-
 std::string ReloadOverlay::MessageText(const std::vector<ContentError>& problems, const std::string& assetsDir,
                                        std::size_t maxLines) {
     std::string out;
     for (std::size_t i = 0; i < problems.size() && i < maxLines; ++i) {
         ContentError shown = problems[i];
-        shown.file = Shown(shown.file, assetsDir);
+        shown.file = ShownPath(shown.file, assetsDir);
         if (!out.empty()) out += '\n';
         out += shown.ToString();
     }

@@ -20,6 +20,8 @@ public:
     // The overlay's root object, or null before the first Show.
     static GameObject* Object();
 
+    // A file as it is named: relative to `assetsDir` when inside it, else in full.
+    static std::string ShownPath(const std::string& file, const std::string& assetsDir);
     // The lines shown for the problems (at most `maxLines`, then a count of the rest).
     static std::string MessageText(const std::vector<ContentError>& problems, const std::string& assetsDir,
                                    std::size_t maxLines = 8);
