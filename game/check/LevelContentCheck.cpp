@@ -49,7 +49,7 @@ namespace fsm = engine::fsm;
 struct Where {
     std::string file, path;
 };
-struct Value {
+struct ParamValue {
     Json value;
     Where at;
 };
@@ -302,7 +302,7 @@ private:
 
     // A parameter's value as the graph, the FSM component or the graph's variables give it;
     // none when it is left out, a global or a variable without a value.
-    static std::optional<Value> param(const fsm::GraphDef& g, const fsm::ActionDef& a, const fsm::RawJson* values,
+    static std::optional<ParamValue> param(const fsm::GraphDef& g, const fsm::ActionDef& a, const fsm::RawJson* values,
                                       const char* name) {
         if (!a.params.is_object()) return std::nullopt;
         auto it = a.params.find(name);
@@ -313,21 +313,21 @@ private:
             if (!v["var"].is_string()) return std::nullopt;
             const std::string var = v["var"].get<std::string>();
             if (values && values->value.is_object() && values->value.contains(var))
-                return Value{values->value[var], {values->file, values->path + "/" + var}};
+                return ParamValue{values->value[var], {values->file, values->path + "/" + var}};
             for (const fsm::VariableDef& def : g.variables)
-                if (def.name == var && !def.value.is_null()) return Value{def.value, {g.file, def.location}};
+                if (def.name == var && !def.value.is_null()) return ParamValue{def.value, {g.file, def.location}};
             return std::nullopt;
         }
-        return Value{v, {g.file, a.location + "/" + name}};
+        return ParamValue{v, {g.file, a.location + "/" + name}};
     }
 
-    static std::optional<std::string> text(const std::optional<Value>& v) {
+    static std::optional<std::string> text(const std::optional<ParamValue>& v) {
         if (!v || !v->value.is_string()) return std::nullopt;
         return v->value.get<std::string>();
     }
 
     // The object a scene-object parameter names; the owner when it is left out or says so.
-    static GameObject* object(const std::optional<Value>& v, const GameObject& owner, const Transform* root) {
+    static GameObject* object(const std::optional<ParamValue>& v, const GameObject& owner, const Transform* root) {
         if (!v) return const_cast<GameObject*>(&owner);
         const Json* path = &v->value;
         if (path->is_object() && path->contains("object")) path = &(*path)["object"];
@@ -533,8 +533,8 @@ private:
         const std::string kind = t.value("target", Json()).is_string() ? t["target"].get<std::string>() : std::string();
         if (kind != "gameObject" && kind != "fsm") return;
         if (t.value("sendToChildren", Json()) == Json(true)) return;
-        std::optional<Value> objectValue;
-        if (t.contains("gameObject")) objectValue = Value{t["gameObject"], target->at};
+        std::optional<ParamValue> objectValue;
+        if (t.contains("gameObject")) objectValue = ParamValue{t["gameObject"], target->at};
         GameObject* go = object(objectValue, owner, root);
         if (!go) return;
         std::string only;

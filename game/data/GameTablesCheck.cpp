@@ -19,6 +19,7 @@
 #include "game/data/records/LevelImgVo.h"
 #include "game/data/records/LevelVo.h"
 #include "game/data/records/TipVo.h"
+#include "game/flow/Launch.h"
 
 namespace lockwyn {
 
@@ -30,7 +31,7 @@ using check::TableRows;
 // The languages every text is written in; "en" is the fallback of the others.
 constexpr std::array<std::string_view, 5> kLanguages = {"en", "zh-cn", "zh-hk", "jp", "ko"};
 // The atlas the bag's icons come from (the launch loads only this one).
-constexpr const char* kItemAtlas = "SpriteAtlas/ItemAtlas";
+constexpr const char* kIconAtlas = Launch::kItemAtlas;
 
 // Reports a key used by an earlier row; the answer is every key with its first row.
 template <class TItem, class TKey>
@@ -91,21 +92,21 @@ void CheckSprite(const TableRows<TItem>& table, std::size_t row, const char* fie
 }
 
 void CheckItems(const TableRows<BagItemVo>& items, const std::map<int, std::size_t>& recipeIds) {
-    auto atlas = engine::Resources::Load<engine::SpriteAtlas>(kItemAtlas);
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>(kIconAtlas);
     for (const auto& [row, item] : items.rows) {
         if (item.IsCanCombine && !recipeIds.contains(item.CombineItemID))
             items.Error(row, "CombineItemID", "no recipe " + std::to_string(item.CombineItemID), "unknown-recipe");
         if (item.IsPile && item.NumPile < 1)
             items.Error(row, "NumPile", "a stacking item needs a NumPile of 1 or more", "bad-value");
         if (!item.IconUrl.empty() && atlas && !atlas->GetSprite(item.IconUrl))
-            items.Error(row, "IconUrl", "no icon \"" + item.IconUrl + "\" in " + kItemAtlas, "missing-image");
+            items.Error(row, "IconUrl", "no icon \"" + item.IconUrl + "\" in " + kIconAtlas, "missing-image");
         if (item.IsZJ || !item.goSprite.empty()) CheckSprite(items, row, "goSprite", item.goSprite, "picture of the shown item");
         if (!item.CustomPrefab.empty() && engine::Resources::FindFile<engine::ObjectTemplate>(item.CustomPrefab).empty())
             items.Error(row, "CustomPrefab", "no object template \"" + item.CustomPrefab + "\"", "missing-resource");
     }
     if (!atlas && !items.rows.empty())
         items.report->errors.push_back({items.file, "",
-                                        "table " + items.path + ": no sprite atlas " + kItemAtlas + " for the items' icons",
+                                        "table " + items.path + ": no sprite atlas " + kIconAtlas + " for the items' icons",
                                         "missing-resource"});
 }
 
