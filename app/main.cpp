@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        const int code = app.exit(e);
+        // The solver's findings use 1: its usage errors answer 2, so scripts tell them apart.
+        return code != 0 && app.got_subcommand("solve") ? 2 : code;
     }
     if (app.get_subcommands().empty()) return RunGame(run);
     return exitCode;

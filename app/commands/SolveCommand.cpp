@@ -55,6 +55,8 @@ void AddSolveCommand(CLI::App& app, RunOptions& run, int& exitCode) {
             exitCode = 2;
             return;
         }
+        if (!args->out.empty() && !result.won)
+            std::fprintf(stderr, "solve %s: no win found, %s is not written\n", args->level.c_str(), args->out.c_str());
         if (!args->out.empty() && result.won) {
             std::ofstream file(args->out, std::ios::binary | std::ios::trunc);
             file << lockwyn::solver::WalkthroughScript(args->level, result);

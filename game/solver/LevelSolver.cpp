@@ -151,6 +151,8 @@ private:
     }
 
     int Add(Node node) {
+        m_KeypadsShown.insert(node.seen.keypadsShown.begin(), node.seen.keypadsShown.end());
+        m_KeysMissing.insert(node.seen.keysMissing.begin(), node.seen.keysMissing.end());
         for (const BagEntry& b : node.seen.bag)
             if (m_Held.insert(b.id).second) m_Icons[b.id] = b.icon;
         int index = int(m_Nodes.size());
@@ -172,6 +174,12 @@ private:
     SolvePath PathOf(const Node& node) const { return {node.moves, node.lines}; }
 
     void Conclude() {
+        // A hint that names nothing offers no code: say so, or the level just looks unwinnable.
+        for (const KeypadHint& k : m_Setup.hints.keypads)
+            if (!m_KeypadsShown.count(k.keypad))
+                m_Result.warnings.push_back(m_Setup.hints.file + ": no state shows the keypad \"" + k.keypad + "\"");
+        for (const std::string& key : m_KeysMissing)
+            m_Result.warnings.push_back(m_Setup.hints.file + ": the keypad has no key \"" + key + "\"");
         for (const std::string& line : m_Log) m_Result.warnings.push_back("the game logged: " + line);
         m_Result.states = int(m_Nodes.size());
         if (m_Nodes.empty()) return;
@@ -242,6 +250,7 @@ private:
     std::vector<Node> m_Nodes;
     std::unordered_map<std::string, int> m_Index;
     std::set<int> m_Held, m_Used;
+    std::set<std::string> m_KeypadsShown, m_KeysMissing;
     std::map<int, std::string> m_Icons;
     std::set<std::string> m_Warned;
     int m_LastTo = -1;
@@ -262,8 +271,9 @@ SolveResult SolveLevel(const SolveOptions& options) {
 }
 
 std::string WalkthroughScript(const std::string& level, const SolveResult& result) {
-    std::string out = "# Level " + level + ", won in " + std::to_string(result.win.moves.size()) +
-                      " moves: the shortest walkthrough `lockwyn solve " + level + "` found, from the\n" +
+    const std::size_t moves = result.win.moves.size();
+    std::string out = "# Level " + level + ", won in " + std::to_string(moves) + (moves == 1 ? " move" : " moves") +
+                      ": the shortest walkthrough `lockwyn solve " + level + "` found, from the\n" +
                       "# title's first frame on a fresh save to the win panel.\n";
     for (const std::string& line : result.win.lines) out += line + "\n";
     out += "expect-active JVUICanvas/GameWinPanel true\n";

@@ -250,6 +250,10 @@ void ListMoves(const SolverHints& hints, Observation& out) {
     for (const KeypadHint& k : hints.keypads) {
         engine::GameObject* pad = engine::GameObject::Find(k.keypad, false);
         if (!pad) continue;
+        out.keypadsShown.push_back(k.keypad);
+        for (const std::vector<std::string>& code : k.codes)
+            for (const std::string& key : code)
+                if (!engine::GameObject::Find(k.keypad + "/" + key, true)) out.keysMissing.push_back(k.keypad + "/" + key);
         for (const std::vector<std::string>& code : k.codes) {
             Move m;
             m.kind = Move::Kind::Code;

@@ -32,6 +32,8 @@ struct Observation {
     std::vector<BagEntry> bag;  // by item ID
     std::string confirm;                   // the script line that confirms an open panel
     std::vector<Move> moves;
+    // The hinted keypads shown now, and the keys the hints name that they lack.
+    std::vector<std::string> keypadsShown, keysMissing;
 };
 
 // Looks at the running game. `moves` false skips listing the moves.

@@ -24,16 +24,18 @@ std::string Seconds(double s) {
 
 std::string ReportText(const std::string& level, const SolveResult& r) {
     std::string out = level + ": ";
-    if (r.won) out += "won in " + std::to_string(r.win.moves.size()) + " moves";
+    if (r.won) out += "won in " + std::to_string(r.win.moves.size()) + (r.win.moves.size() == 1 ? " move" : " moves");
     else out += "no win found";
-    out += " (" + std::to_string(r.states) + " states, " + std::to_string(r.tries) + " tries, " + Seconds(r.seconds) + ")\n";
+    out += " (" + std::to_string(r.states) + (r.states == 1 ? " state, " : " states, ") + std::to_string(r.tries) +
+           (r.tries == 1 ? " try, " : " tries, ") + Seconds(r.seconds) + ")\n";
     if (!r.complete)
         out += "not every state was explored (--max-states): dead ends are not looked for\n";
     if (r.complete) {
         if (r.deadEnds.empty()) {
             out += "dead ends: none\n";
         } else {
-            out += "dead ends: " + std::to_string(r.deadEndStates) + " states from which the level can't be won, reached by " +
+            out += "dead ends: " + std::to_string(r.deadEndStates) + (r.deadEndStates == 1 ? " state" : " states") +
+                   " from which the level can't be won, reached by " +
                    std::to_string(r.deadEnds.size()) + " road" + (r.deadEnds.size() == 1 ? "" : "s") + ":\n";
             for (std::size_t i = 0; i < r.deadEnds.size(); ++i) {
                 const DeadEnd& d = r.deadEnds[i];
@@ -41,6 +43,7 @@ std::string ReportText(const std::string& level, const SolveResult& r) {
                 if (d.below > 0)
                     out += " (" + std::to_string(d.below) + " more dead-end state" + (d.below == 1 ? "" : "s") + " past it)";
                 out += ":\n";
+                if (d.path.moves.empty()) out += "    (the level's start)\n";
                 for (const std::string& m : d.path.moves) out += "    " + m + "\n";
             }
         }

@@ -91,7 +91,7 @@ void SolverSession::Stop() {
     if (!m_Running) return;
     m_Running = false;
     engine::Engine::Get().Shutdown();
-    // The next start makes a new SDK: the ads and analytics made over this one go with it.
+    // The ads and analytics hold on to the SDK, which a later start would make anew.
     LWADSManager::Reset();
     LWAnalysis::Init(nullptr);
     AdsUtils::SP().Reset();

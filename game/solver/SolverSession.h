@@ -1,7 +1,8 @@
 #pragma once
-// The game as the solver plays it: started afresh for every try (a new save, stage 1 of the
-// level), driven through the automation script runner exactly as a walkthrough script drives
-// the real executable, and stepped with the fixed 1/60 s frame and without drawing.
+// The game as the solver plays it: started on a new save, driven through the automation
+// script runner exactly as a walkthrough script drives the real executable, and stepped with
+// the fixed 1/60 s frame and without drawing. One try is one session in a process of its own
+// (SolverTry): the game's managers are made for one run of the game, not for several.
 //
 // A try runs a script to its end, then lets the level settle (tweens, waits of the level's
 // FSMs, one-shot animations, falling bodies, the bag's pick-up queue) and says how many frames

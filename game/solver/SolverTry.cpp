@@ -100,7 +100,9 @@ engine::Json ToJson(const TryOutcome& o) {
             {"stage", o.seen.stage},
             {"confirm", o.seen.confirm},
             {"bag", bag},
-            {"moves", moves}};
+            {"moves", moves},
+            {"keypadsShown", o.seen.keypadsShown},
+            {"keysMissing", o.seen.keysMissing}};
 }
 
 TryOutcome FromJson(const engine::Json& j) {
@@ -118,6 +120,8 @@ TryOutcome FromJson(const engine::Json& j) {
     o.seen.confirm = j.at("confirm").get<std::string>();
     for (const engine::Json& b : j.at("bag"))
         o.seen.bag.push_back({b.at("id").get<int>(), b.at("count").get<int>(), b.at("icon").get<std::string>()});
+    o.seen.keypadsShown = j.at("keypadsShown").get<std::vector<std::string>>();
+    o.seen.keysMissing = j.at("keysMissing").get<std::vector<std::string>>();
     for (const engine::Json& m : j.at("moves")) {
         Move move;
         move.kind = static_cast<Move::Kind>(m.at("kind").get<int>());
