@@ -13,14 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Inside(const fs::path& folder, const fs::path& file) {
+bool IsInsideFolder(const fs::path& folder, const fs::path& file) {
     fs::path rel = file.lexically_relative(folder);
     return !rel.empty() && *rel.begin() != ".." && rel != ".";
 }
 
 // Written beside the target under a scratch name, then renamed over it: the watcher never
 // sees half a file.
-std::string WriteFile(const fs::path& file, const std::string& data) {
+std::string WriteByRename(const fs::path& file, const std::string& data) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     if (ec) return "cannot make the folder " + file.parent_path().string() + ": " + ec.message();
@@ -45,7 +45,7 @@ std::string& EditFolder() {
 
 const std::string& EditRoot() { return EditFolder().empty() ? Resources::Root() : EditFolder(); }
 
-std::string NeedWatch(const ScriptLine& l) {
+std::string NeedsWatch(const ScriptLine& l) {
     if (LiveReload::Get().watching()) return {};
     return l.args[0] + " changes content: it runs only with --watch";
 }
@@ -66,7 +66,7 @@ std::string ContentFileForEdit(const std::string& assetsDir, const std::string& 
     }
     // Links inside the folder could lead out of it: the resolved path must stay inside.
     const fs::path file = fs::weakly_canonical(root / clean, ec);
-    if (ec || !Inside(root, file)) {
+    if (ec || !IsInsideFolder(root, file)) {
         reason = "\"" + path + "\" leads outside the assets folder";
         return {};
     }
@@ -78,7 +78,7 @@ void SetContentEditFolder(const std::string& folder) { EditFolder() = folder; }
 void RegisterContentEditCommands() {
     ScriptRunner::AddCommand("copy-file", [](ScriptRunner& r, const ScriptLine& l) -> std::string {
         if (l.args.size() != 3) return "usage: copy-file FROM TO (FROM beside the script, TO in the assets folder)";
-        if (auto e = NeedWatch(l); !e.empty()) return e;
+        if (auto e = NeedsWatch(l); !e.empty()) return e;
         std::string reason;
         const std::string to = ContentFileForEdit(EditRoot(), l.args[2], reason);
         if (to.empty()) return reason;
@@ -86,11 +86,11 @@ void RegisterContentEditCommands() {
         if (from.is_relative()) from = fs::path(r.scriptDir()) / from;
         std::string data;
         if (!ReadWholeFile(from.string(), data, reason)) return "cannot read " + from.string() + ": " + reason;
-        return WriteFile(to, data);
+        return WriteByRename(to, data);
     });
     ScriptRunner::AddCommand("edit-file", [](ScriptRunner&, const ScriptLine& l) -> std::string {
         if (l.args.size() != 4 || l.args[2].empty()) return "usage: edit-file FILE OLD NEW (FILE in the assets folder)";
-        if (auto e = NeedWatch(l); !e.empty()) return e;
+        if (auto e = NeedsWatch(l); !e.empty()) return e;
         std::string reason;
         const std::string file = ContentFileForEdit(EditRoot(), l.args[1], reason);
         if (file.empty()) return reason;
@@ -104,7 +104,7 @@ void RegisterContentEditCommands() {
             ++count;
         }
         if (count == 0) return l.args[1] + " does not contain \"" + from + "\"";
-        return WriteFile(file, data);
+        return WriteByRename(file, data);
     });
 }
 

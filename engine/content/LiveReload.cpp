@@ -25,18 +25,18 @@ namespace fs = std::filesystem;
 // Changes that keep coming (a tool writing for a while) are taken after this long anyway.
 constexpr float kLongestSettle = 1.0f;
 
-bool Under(const fs::path& rel, const char* folder) { return !rel.empty() && *rel.begin() == folder; }
+bool InTopFolder(const fs::path& rel, const char* folder) { return !rel.empty() && *rel.begin() == folder; }
 
 // Objects switched off to build the trial scene into: nothing built under them wakes up.
-struct Staging {
+struct TrialStaging {
     WeakRef<GameObject> object;
-    Staging() {
+    TrialStaging() {
         GameObject& go = GameObject::Create("live reload trial");
         go.SetActive(false);
         go.SetHidden(true);
         object = WeakRef<GameObject>(&go);
     }
-    ~Staging() { DestroyImmediate(object.Get()); }
+    ~TrialStaging() { DestroyImmediate(object.Get()); }
 };
 
 }  // namespace
@@ -58,8 +58,8 @@ void LiveReload::AddReloader(const std::string& name, Reloader reloader) {
 bool LiveReload::Watches(const std::string& assetsDir, const std::string& file) {
     fs::path rel = fs::path(file).lexically_relative(assetsDir);
     const std::string ext = rel.extension().string();
-    if (Under(rel, "Resources")) return ext == ".json" || ext == ".png";
-    if (Under(rel, "Scenes")) return ext == ".json";
+    if (InTopFolder(rel, "Resources")) return ext == ".json" || ext == ".png";
+    if (InTopFolder(rel, "Scenes")) return ext == ".json";
     return false;
 }
 
@@ -121,7 +121,7 @@ void LiveReload::CheckFiles(const std::vector<std::string>& files, const std::ve
 }
 
 void LiveReload::TryScene(const std::string& sceneFile) const {
-    Staging staging;
+    TrialStaging staging;
     SceneLoader::BuildFile(sceneFile, &staging.object->transform(), false);
     std::vector<fsm::FsmComponent*> fsms;
     staging.object->GetComponentsInChildren(fsms, true);
@@ -144,7 +144,8 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
     if (changed.size() > 4) names += ", ...";
     Log::Info("live reload: " + std::to_string(changed.size()) + " changed: " + names);
 
-    Resources::Forget(files);
+    Resources::Forgotten old;
+    Resources::Forget(files, &old);
     fsm::ClearGraphCache();
 
     std::vector<ContentError> problems;
@@ -155,7 +156,7 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
         // Other scenes than the active one are read when they are loaded.
         const bool otherScenesOnly = std::all_of(files.begin(), files.end(), [&](const std::string& f) {
             fs::path rel = fs::path(f).lexically_relative(Resources::Root());
-            return Under(rel, "Scenes") && fs::path(f).lexically_normal() != fs::path(sceneFile).lexically_normal();
+            return InTopFolder(rel, "Scenes") && fs::path(f).lexically_normal() != fs::path(sceneFile).lexically_normal();
         });
         if (!sceneFile.empty() && !otherScenesOnly) TryScene(sceneFile);
         CheckFiles(files, collector.errors());
@@ -169,6 +170,10 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
             unique.push_back(e);
 
     if (!unique.empty()) {
+        // What runs, and what it loads from now on, stays the old content (graphs are parsed
+        // again from the old texts).
+        Resources::Restore(old);
+        fsm::ClearGraphCache();
         m_Retry = all;
         m_Problems = std::move(unique);
         ++m_Failed;
@@ -186,6 +191,8 @@ bool LiveReload::Reload(const std::vector<std::string>& changed) {
         return true;
     }
     if (scene.empty() || sceneFile.empty()) return true;
+    // A scene already asked for comes next and is read afresh: the player's move goes first.
+    if (SceneManager::HasPendingLoad()) return true;
     Log::Info("live reload: bringing \"" + scene + "\" up again");
     if (m_SceneReloader) m_SceneReloader(scene);
     else SceneManager::LoadScene(scene);

@@ -5,8 +5,9 @@
 // the caches, the layers above reload what they own (the game's tables), and the active scene
 // is built once off-screen, switched off, to see whether it loads. If everything loaded
 // cleanly the scene is brought up again (by the scene reloader the game sets: the level in
-// play is entered again as the same level); otherwise the running scene is kept and the
-// problems are logged and shown on screen (ReloadOverlay) until a reload succeeds.
+// play is entered again as the same level); otherwise the running scene is kept, the caches
+// get the old content back, and the problems are logged and shown on screen (ReloadOverlay)
+// until a reload succeeds.
 #include <functional>
 #include <set>
 #include <string>

@@ -12,16 +12,16 @@
 namespace engine {
 namespace {
 
-WeakRef<GameObject>& Root() {
+WeakRef<GameObject>& OverlayRoot() {
     static auto& root = *new WeakRef<GameObject>();  // never freed (static teardown)
     return root;
 }
 
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
+RectTransform& RectOf(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
 
-Text& AddText(GameObject& parent, const char* name, int size, Vector2 anchorMin, Vector2 anchorMax) {
+Text& AddOverlayText(GameObject& parent, const char* name, int size, Vector2 anchorMin, Vector2 anchorMax) {
     GameObject& go = GameObject::Create(name, &parent.transform(), true);
-    RectTransform& rect = Rect(go);
+    RectTransform& rect = RectOf(go);
     rect.SetAnchorMin(anchorMin);
     rect.SetAnchorMax(anchorMax);
     rect.SetOffsetMin({16, 12});
@@ -36,7 +36,7 @@ Text& AddText(GameObject& parent, const char* name, int size, Vector2 anchorMin,
     return text;
 }
 
-GameObject& Build() {
+GameObject& BuildOverlay() {
     GameObject& go = GameObject::Create("LiveReloadOverlay", nullptr, true);
     Canvas& canvas = go.AddComponent<Canvas>();
     canvas.SetRenderMode(RenderMode::ScreenSpaceOverlay);
@@ -50,7 +50,7 @@ GameObject& Build() {
     canvas.UpdateRootPlacement();
 
     GameObject& panel = GameObject::Create("Panel", &go.transform(), true);
-    RectTransform& rect = Rect(panel);
+    RectTransform& rect = RectOf(panel);
     rect.SetAnchorMin({0, 0.66f});
     rect.SetAnchorMax({1, 1});
     rect.SetOffsetMin({10, 0});
@@ -58,13 +58,13 @@ GameObject& Build() {
     Image& back = panel.AddComponent<Image>();
     back.SetColor(Color(0.28f, 0.04f, 0.04f, 0.9f));
     back.SetRaycastTarget(false);
-    AddText(panel, "Title", 26, {0, 0.84f}, {1, 1}).SetFontStyle(FontStyle::Bold);
-    AddText(panel, "Message", 20, {0, 0}, {1, 0.86f});
+    AddOverlayText(panel, "Title", 26, {0, 0.84f}, {1, 1}).SetFontStyle(FontStyle::Bold);
+    AddOverlayText(panel, "Message", 20, {0, 0}, {1, 0.86f});
     DontDestroyOnLoad(go);
     return go;
 }
 
-Text* TextAt(GameObject& root, const char* path) {
+Text* OverlayTextAt(GameObject& root, const char* path) {
     Transform* t = root.transform().Find(path);
     return t ? t->gameObject().GetComponent<Text>() : nullptr;
 }
@@ -93,20 +93,20 @@ std::string ReloadOverlay::MessageText(const std::vector<ContentError>& problems
 }
 
 void ReloadOverlay::Show(const std::string& title, const std::vector<ContentError>& problems, const std::string& assetsDir) {
-    GameObject* root = Root().GetAlive();
+    GameObject* root = OverlayRoot().GetAlive();
     if (!root) {
-        root = &Build();
-        Root() = WeakRef<GameObject>(root);
+        root = &BuildOverlay();
+        OverlayRoot() = WeakRef<GameObject>(root);
     }
-    if (Text* t = TextAt(*root, "Panel/Title")) t->SetText(title);
-    if (Text* t = TextAt(*root, "Panel/Message")) t->SetText(MessageText(problems, assetsDir));
+    if (Text* t = OverlayTextAt(*root, "Panel/Title")) t->SetText(title);
+    if (Text* t = OverlayTextAt(*root, "Panel/Message")) t->SetText(MessageText(problems, assetsDir));
     root->SetActive(true);
 }
 
 void ReloadOverlay::Hide() {
-    if (GameObject* root = Root().GetAlive()) root->SetActive(false);
+    if (GameObject* root = OverlayRoot().GetAlive()) root->SetActive(false);
 }
 
-GameObject* ReloadOverlay::Object() { return Root().GetAlive(); }
+GameObject* ReloadOverlay::Object() { return OverlayRoot().GetAlive(); }
 
 }  // namespace engine

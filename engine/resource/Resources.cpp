@@ -112,7 +112,7 @@ std::string Resources::PathOfFile(const std::string& file) {
     return NormalizePath(rel.generic_string(), clean) ? clean : std::string();
 }
 
-std::vector<std::string> Resources::Forget(const std::vector<std::string>& files) {
+std::vector<std::string> Resources::Forget(const std::vector<std::string>& files, Forgotten* taken) {
     std::set<std::string> paths;
     bool image = false;
     for (const std::string& file : files) {
@@ -131,34 +131,38 @@ std::vector<std::string> Resources::Forget(const std::vector<std::string>& files
         return false;
     };
     const std::type_index atlasType(typeid(SpriteAtlas));
-    ResourceState& st = State();
+    ResourceState& st = ResourceStore();
     std::set<std::string> dropped;
+    auto drop = [&](auto it) {
+        if (it->second.value) st.paths.erase(it->second.value.get());
+        if (taken) taken->entries.emplace_back(it->first, it->second.value);
+        dropped.insert(it->first.second);
+        return st.cache.erase(it);
+    };
     for (auto it = st.cache.begin(); it != st.cache.end();) {
         const std::string& key = it->first.second;
         bool atlasPart = it->first.first == atlasType || key.find('#') != std::string::npos;
-        if (under(key) || (image && atlasPart)) {
-            if (it->second.value) st.paths.erase(it->second.value.get());
-            dropped.insert(key);
-            it = st.cache.erase(it);
-        } else {
-            ++it;
-        }
+        it = under(key) || (image && atlasPart) ? drop(it) : std::next(it);
     }
     // Atlas sprites named "Atlas/key" are cached as sprites: drop those of every dropped atlas.
     if (image) {
         for (auto it = st.cache.begin(); it != st.cache.end();) {
             const std::string& key = it->first.second;
             auto slash = key.rfind('/');
-            if (slash != std::string::npos && dropped.count(key.substr(0, slash))) {
-                if (it->second.value) st.paths.erase(it->second.value.get());
-                dropped.insert(key);
-                it = st.cache.erase(it);
-            } else {
-                ++it;
-            }
+            it = slash != std::string::npos && dropped.count(key.substr(0, slash)) ? drop(it) : std::next(it);
         }
     }
     return {dropped.begin(), dropped.end()};
+}
+
+void Resources::Restore(const Forgotten& taken) {
+    ResourceState& st = ResourceStore();
+    for (const auto& [key, value] : taken.entries) {
+        auto it = st.cache.find(key);
+        if (it != st.cache.end() && it->second.value) st.paths.erase(it->second.value.get());
+        st.cache[key] = CacheEntry{value};
+        if (value) st.paths[value.get()] = key.second;
+    }
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const std::string& path, ResourceStatus* status) {

@@ -20,13 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kRoom = R"({"objects": [
+constexpr const char* kWatchRoom = R"({"objects": [
   {"name": "Label", "rectTransform": {}, "components": [{"type": "Text", "m_Text": "one"}]},
   {"template": "Sign", "name": "Sign"}
 ]})";
-constexpr const char* kSign = R"({"name": "Sign", "rectTransform": {}, "components": [{"type": "Text", "m_Text": "sign"}]})";
+constexpr const char* kWatchSign = R"({"name": "Sign", "rectTransform": {}, "components": [{"type": "Text", "m_Text": "sign"}]})";
 
-std::string Edited(std::string text, const std::string& from, const std::string& to) {
+std::string EditedText(std::string text, const std::string& from, const std::string& to) {
     return text.replace(text.find(from), from.size(), to);
 }
 
@@ -36,9 +36,9 @@ protected:
     void SetUp() override {
         AssetsTest::SetUp();
         SceneLoader::Install();
-        Write("Scenes/Room.json", kRoom);
+        Write("Scenes/Room.json", kWatchRoom);
         Write("Scenes/Hall.json", R"({"objects": []})");
-        Write("Resources/Sign.json", kSign);
+        Write("Resources/Sign.json", kWatchSign);
         Resources::SetRoot(dir.path().string());
         SceneManager::LoadScene("Room");
         ASSERT_TRUE(SceneManager::ApplyPendingLoad());
@@ -67,8 +67,8 @@ protected:
 };
 
 TEST_F(LiveReloadTest, ACleanEditBringsTheSceneUpAgainWithTheNewContent) {
-    Write("Scenes/Room.json", Edited(kRoom, "\"one\"", "\"two\""));
-    Write("Resources/Sign.json", Edited(kSign, "\"sign\"", "\"sign2\""));
+    Write("Scenes/Room.json", EditedText(kWatchRoom, "\"one\"", "\"two\""));
+    Write("Resources/Sign.json", EditedText(kWatchSign, "\"sign\"", "\"sign2\""));
     Resources::Load<ObjectTemplate>("Sign");  // cached before the edit: must be read again
     EXPECT_TRUE(LiveReload::Get().Reload({File("Resources/Sign.json"), File("Scenes/Room.json")}));
     ASSERT_TRUE(Reloaded());
@@ -76,6 +76,12 @@ TEST_F(LiveReloadTest, ACleanEditBringsTheSceneUpAgainWithTheNewContent) {
     EXPECT_EQ(TextOf("Sign"), "sign2");
     EXPECT_TRUE(LiveReload::Get().problems().empty());
     EXPECT_EQ(LiveReload::Get().cleanReloads(), 1);
+
+    // A scene already asked for is not replaced by the reload.
+    SceneManager::LoadScene("Hall");
+    EXPECT_TRUE(LiveReload::Get().Reload({File("Scenes/Room.json")}));
+    ASSERT_TRUE(Reloaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Hall");
 }
 
 TEST_F(LiveReloadTest, ABrokenFileKeepsTheRunningSceneAndShowsWhyUntilItIsFixed) {
@@ -97,6 +103,8 @@ TEST_F(LiveReloadTest, ABrokenFileKeepsTheRunningSceneAndShowsWhyUntilItIsFixed)
         EXPECT_FALSE(LiveReload::Get().Reload({File(c.file)}));
         EXPECT_FALSE(SceneManager::HasPendingLoad());
         EXPECT_TRUE(label);  // the running scene is left alone
+        // And what it loads from now on is the old content.
+        EXPECT_TRUE(Resources::Load<ObjectTemplate>("Sign"));
         ASSERT_FALSE(LiveReload::Get().problems().empty());
         const ContentError& first = LiveReload::Get().problems().front();
         EXPECT_EQ(first.file, File(c.file));
@@ -108,8 +116,8 @@ TEST_F(LiveReloadTest, ABrokenFileKeepsTheRunningSceneAndShowsWhyUntilItIsFixed)
         EXPECT_EQ(TextOf("LiveReloadOverlay/Panel/Title"), "Live reload failed: Room keeps running");
 
         // Fixed: the scene comes back and the notice goes.
-        Write("Scenes/Room.json", kRoom);
-        Write("Resources/Sign.json", kSign);
+        Write("Scenes/Room.json", kWatchRoom);
+        Write("Resources/Sign.json", kWatchSign);
         EXPECT_TRUE(LiveReload::Get().Reload({File(c.file)}));
         ASSERT_TRUE(Reloaded());
         EXPECT_FALSE(ReloadOverlay::Object()->activeSelf());
@@ -181,6 +189,9 @@ TEST_F(LiveReloadTest, SpritesAndAtlasSpritesComeBackFromTheirNewFiles) {
     EXPECT_FALSE(SceneManager::HasPendingLoad());
     EXPECT_EQ(size("Pic"), "8x8");
     EXPECT_EQ(LiveReload::Get().problems().front().file, File("Resources/Pic.png"));
+    auto kept = Resources::Load<Sprite>("Pic");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rect.width, 8);
 }
 
 TEST_F(LiveReloadTest, AnotherSceneChangingLeavesTheActiveOneRunning) {
@@ -206,7 +217,7 @@ TEST_F(LiveReloadTest, PollingReloadsOnceTheChangesHaveSettled) {
         return false;
     };
     EXPECT_FALSE(frames(1));  // nothing changed
-    Write("Scenes/Room.json", Edited(kRoom, "\"one\"", "\"three\""));
+    Write("Scenes/Room.json", EditedText(kWatchRoom, "\"one\"", "\"three\""));
     Write("Scripts/notes.txt", "not content");  // not watched
     EXPECT_TRUE(frames(0.6f));  // seen at one poll, settled at the next
     ASSERT_TRUE(SceneManager::ApplyPendingLoad());
@@ -215,7 +226,7 @@ TEST_F(LiveReloadTest, PollingReloadsOnceTheChangesHaveSettled) {
     Write("Scripts/notes.txt", "still not content");
     EXPECT_FALSE(frames(1));
     reload.Stop();
-    Write("Scenes/Room.json", kRoom);
+    Write("Scenes/Room.json", kWatchRoom);
     EXPECT_FALSE(frames(1));
 }
 

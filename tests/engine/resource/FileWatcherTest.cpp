@@ -12,27 +12,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Write(const fs::path& file, const std::string& text) {
+void WriteWatched(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
 // Moves the file's time on by a second: a rewrite within the clock's tick looks the same.
-void Touch(const fs::path& file) { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1)); }
+void TouchLater(const fs::path& file) { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1)); }
 
 TEST(FileWatcherTest, ReportsChangedAddedAndRemovedFilesOncePerChange) {
     lockwyn_test::TempFolder dir("watcher");
-    Write(dir / "Scenes/Room.json", "{}");
-    Write(dir / "Resources/Configs/LevelCfg.json", "[]");
-    Write(dir / "Resources/Fsm/Door.json", "{}");
+    WriteWatched(dir / "Scenes/Room.json", "{}");
+    WriteWatched(dir / "Resources/Configs/LevelCfg.json", "[]");
+    WriteWatched(dir / "Resources/Fsm/Door.json", "{}");
     FileWatcher watcher(dir.path().string());
     watcher.Snapshot();
     EXPECT_EQ(watcher.fileCount(), 3u);
     EXPECT_TRUE(watcher.Poll().empty());
 
-    Write(dir / "Scenes/Room.json", "{\"objects\": []}");         // size changed
-    Touch(dir / "Resources/Fsm/Door.json");                       // same size, newer time
-    Write(dir / "Resources/Watch/Sign.json", "{}");               // new, in a new folder
+    WriteWatched(dir / "Scenes/Room.json", "{\"objects\": []}");         // size changed
+    TouchLater(dir / "Resources/Fsm/Door.json");                       // same size, newer time
+    WriteWatched(dir / "Resources/Watch/Sign.json", "{}");               // new, in a new folder
     fs::remove(dir / "Resources/Configs/LevelCfg.json");          // gone
     const std::vector<std::string> expected = {
         (dir / "Resources/Configs/LevelCfg.json").generic_string(),
@@ -50,9 +50,9 @@ TEST(FileWatcherTest, LeavesEditorScratchFilesOut) {
     FileWatcher watcher(dir.path().string());
     watcher.Snapshot();
     for (const char* name : {".Room.json.swp", "Room.json~", "Room.swp", "Room.tmp", ".Room.json.edit"})
-        Write(dir / "Scenes" / name, "x");
+        WriteWatched(dir / "Scenes" / name, "x");
     EXPECT_TRUE(watcher.Poll().empty());
-    Write(dir / "Scenes/Room.json", "{}");
+    WriteWatched(dir / "Scenes/Room.json", "{}");
     EXPECT_EQ(watcher.Poll(), std::vector<std::string>{(dir / "Scenes/Room.json").generic_string()});
 }
 
@@ -62,7 +62,7 @@ TEST(FileWatcherTest, AMissingFolderIsEmptyUntilItAppears) {
     watcher.Snapshot();
     EXPECT_EQ(watcher.fileCount(), 0u);
     EXPECT_TRUE(watcher.Poll().empty());
-    Write(dir / "assets/Scenes/A.json", "{}");
+    WriteWatched(dir / "assets/Scenes/A.json", "{}");
     EXPECT_EQ(watcher.Poll().size(), 1u);
 }
 

@@ -47,6 +47,20 @@ TEST_F(ResourcesForgetTest, AChangedFileIsReadAgainAfterItIsForgotten) {
     EXPECT_EQ(Resources::PathOf(after.get()), "Notes/a");
 }
 
+TEST_F(ResourcesForgetTest, RestorePutsTheOldContentBack) {
+    auto before = Resources::Load<TextAsset>("Notes/a");
+    Write("Resources/Notes/a.json", "two");
+    Resources::Forgotten taken;
+    Resources::Forget({File("Resources/Notes/a.json")}, &taken);
+    auto after = Resources::Load<TextAsset>("Notes/a");
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->text(), "two");
+    Resources::Restore(taken);
+    EXPECT_EQ(Resources::Load<TextAsset>("Notes/a").get(), before.get());
+    EXPECT_EQ(Resources::PathOf(before.get()), "Notes/a");
+    EXPECT_EQ(Resources::PathOf(after.get()), "");
+}
+
 TEST_F(ResourcesForgetTest, AnAtlasGoesWithItsSpritesAndWithItsSheet) {
     auto atlas = Resources::Load<SpriteAtlas>("Atlas/Items");
     auto byHash = Resources::Load<Sprite>("Atlas/Items#key");

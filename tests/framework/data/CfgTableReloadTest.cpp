@@ -9,8 +9,8 @@ using namespace lockwyn_test;
 
 namespace {
 
-constexpr const char* kTwoRows = R"([{"ID": 1, "Name": "a"}, {"ID": 2, "Name": "b"}])";
-constexpr const char* kThreeRows = R"([{"ID": 7, "Name": "x"}, {"ID": 8, "Name": "y"}, {"ID": 9, "Name": "z"}])";
+constexpr const char* kReloadTwoRows = R"([{"ID": 1, "Name": "a"}, {"ID": 2, "Name": "b"}])";
+constexpr const char* kReloadThreeRows = R"([{"ID": 7, "Name": "x"}, {"ID": 8, "Name": "y"}, {"ID": 9, "Name": "z"}])";
 
 }  // namespace
 
@@ -21,24 +21,24 @@ protected:
     std::size_t Entries() const { return table.ItemTable().size(); }
 };
 
-using AllTemplates = ::testing::Types<OneKeyCfgMgr, GroupCfgMgr, TwoKeyCfgMgr, ListCfgMgr>;
-TYPED_TEST_SUITE(CfgTableReload, AllTemplates);
+using ReloadTemplates = ::testing::Types<OneKeyCfgMgr, GroupCfgMgr, TwoKeyCfgMgr, ListCfgMgr>;
+TYPED_TEST_SUITE(CfgTableReload, ReloadTemplates);
 
 TYPED_TEST(CfgTableReload, AGoodTextReplacesTheRows) {
     Jova::IConfigManager& manager = this->table;
-    ASSERT_TRUE(manager.Init(kTwoRows));
+    ASSERT_TRUE(manager.Init(kReloadTwoRows));
     engine::LogCapture cap;
-    EXPECT_TRUE(manager.Reload(kThreeRows));  // no "already inited"
+    EXPECT_TRUE(manager.Reload(kReloadThreeRows));  // no "already inited"
     EXPECT_EQ(this->Entries(), 3u);
     EXPECT_EQ(cap.Text(), "");
     // Also the first load of a table that never loaded.
     TypeParam fresh;
-    EXPECT_TRUE(fresh.Reload(kTwoRows));
+    EXPECT_TRUE(fresh.Reload(kReloadTwoRows));
     EXPECT_EQ(fresh.ItemTable().size(), 2u);
 }
 
 TYPED_TEST(CfgTableReload, AFailedTextKeepsTheRowsAndSaysWhy) {
-    ASSERT_TRUE(this->table.Init(kTwoRows));
+    ASSERT_TRUE(this->table.Init(kReloadTwoRows));
     const auto before = this->table.ItemTable();
     const char* bad[] = {"[{\"ID\": 1}, {\"ID\": \"two\"}]", "[{\"ID\": 1,]", "{}"};
     for (const char* text : bad) {
@@ -50,7 +50,7 @@ TYPED_TEST(CfgTableReload, AFailedTextKeepsTheRowsAndSaysWhy) {
     engine::LogCapture cap;
     EXPECT_FALSE(this->table.Reload(std::nullopt));  // the file went away
     EXPECT_EQ(this->Entries(), 2u);
-    EXPECT_TRUE(this->table.Reload(kThreeRows));  // and a good text after the bad ones
+    EXPECT_TRUE(this->table.Reload(kReloadThreeRows));  // and a good text after the bad ones
     EXPECT_EQ(this->Entries(), 3u);
 }
 

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kLevels = R"([{"ID": "s1", "Path": "s1", "Order": 0}, {"ID": "s2", "Path": "s2", "Order": 1}])";
+constexpr const char* kReloadLevels = R"([{"ID": "s1", "Path": "s1", "Order": 0}, {"ID": "s2", "Path": "s2", "Order": 1}])";
 
 class LWLiveReloadTest : public ::testing::Test {
 protected:
@@ -31,7 +31,7 @@ protected:
         InstallData();
         engine::Resources::SetRoot(dir.path().string());
         engine::Resources::UnloadAll();
-        ASSERT_TRUE(LevelVoCfgMgr::SP().Reload(kLevels));
+        ASSERT_TRUE(LevelVoCfgMgr::SP().Reload(kReloadLevels));
     }
     void TearDown() override {
         LevelVoCfgMgr::SP().Reload("[]");
