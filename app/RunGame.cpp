@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AssetsOverlay.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/EngineSystems.h"
@@ -65,6 +66,8 @@ int RunGame(const RunOptions& options) {
         std::fprintf(stderr, "cannot start: %s\n", error.c_str());
         return 1;
     }
+    if (options.watch)
+        if (AssetsOverlay* overlay = AssetsOverlay::Current()) overlay->FollowEdits();
     if (options.frames > 0) {
         auto left = std::make_shared<long>(options.frames);
         engine.Hooks(engine::FramePhase::EndOfFrame).Add([left] {

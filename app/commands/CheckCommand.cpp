@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/AssetsOverlay.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/core/Log.h"
 
@@ -17,6 +18,8 @@ void AddCheckCommand(CLI::App& app, RunOptions& run, int& exitCode) {
             engine::LogCapture quiet;
             engine::CheckContent(run.assets, report);
         }
+        // Against the level folder's own files when one is played over the assets (--overlay).
+        for (auto& e : report.errors) e = ShownAsSource(e);
         if (*json) {
             std::printf("%s\n", engine::FindingsJson(report.errors).dump(2, ' ', false, engine::Json::error_handler_t::replace).c_str());
         } else {

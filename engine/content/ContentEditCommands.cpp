@@ -38,6 +38,13 @@ std::string WriteByRename(const fs::path& file, const std::string& data) {
     return {};
 }
 
+std::string& EditFolder() {
+    static std::string folder;
+    return folder;
+}
+
+const std::string& EditRoot() { return EditFolder().empty() ? Resources::Root() : EditFolder(); }
+
 std::string NeedsWatch(const ScriptLine& l) {
     if (LiveReload::Get().watching()) return {};
     return l.args[0] + " changes content: it runs only with --watch";
@@ -66,12 +73,14 @@ std::string ContentFileForEdit(const std::string& assetsDir, const std::string& 
     return file.string();
 }
 
+void SetContentEditFolder(const std::string& folder) { EditFolder() = folder; }
+
 void RegisterContentEditCommands() {
     ScriptRunner::AddCommand("copy-file", [](ScriptRunner& r, const ScriptLine& l) -> std::string {
         if (l.args.size() != 3) return "usage: copy-file FROM TO (FROM beside the script, TO in the assets folder)";
         if (auto e = NeedsWatch(l); !e.empty()) return e;
         std::string reason;
-        const std::string to = ContentFileForEdit(Resources::Root(), l.args[2], reason);
+        const std::string to = ContentFileForEdit(EditRoot(), l.args[2], reason);
         if (to.empty()) return reason;
         fs::path from = l.args[1];
         if (from.is_relative()) from = fs::path(r.scriptDir()) / from;
@@ -83,7 +92,7 @@ void RegisterContentEditCommands() {
         if (l.args.size() != 4 || l.args[2].empty()) return "usage: edit-file FILE OLD NEW (FILE in the assets folder)";
         if (auto e = NeedsWatch(l); !e.empty()) return e;
         std::string reason;
-        const std::string file = ContentFileForEdit(Resources::Root(), l.args[1], reason);
+        const std::string file = ContentFileForEdit(EditRoot(), l.args[1], reason);
         if (file.empty()) return reason;
         std::string data;
         if (!ReadWholeFile(file, data, reason)) return "cannot read " + l.args[1] + ": " + reason;

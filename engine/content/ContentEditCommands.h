@@ -7,6 +7,9 @@
 namespace engine {
 
 void RegisterContentEditCommands();
+// The folder the commands write in; empty (the default): the assets folder in use. A run that
+// plays a level folder over the game's assets edits the level folder, as its designer would.
+void SetContentEditFolder(const std::string& folder);
 
 // The file a script names inside the assets folder (a relative path without ".." parts that
 // stays inside the folder, symbolic links resolved); empty with the reason otherwise.
