@@ -14,6 +14,7 @@
 //   bench_level_frame [--rounds=N] [--frames=N] [--children=N]
 // Goals: a logic frame under 0.17 ms (1 % of a 60 Hz frame), a level load under 50 ms.
 #include <fcntl.h>
+#include <time.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -134,12 +135,25 @@ bool StartGame(const std::string& saveDir) {
     return true;
 }
 
+// This thread's processor time: on a loaded machine the wall clock also counts the time other
+// programs held the processor, so loads are shown in both.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct LoadTime {
+    double wall = 0, cpu = 0;
+};
+
 // Asks for the level as the level list does and runs the frame that brings it up.
-double LoadLevel(const std::string& id) {
+LoadTime LoadLevel(const std::string& id) {
     auto start = Clock::now();
+    double cpu = CpuMs();
     lockwyn::LevelManager::SP().CreateLevel(id);
     engine::Engine::Get().RunFrame();
-    double ms = Ms(Clock::now() - start);
+    LoadTime ms{Ms(Clock::now() - start), CpuMs() - cpu};
     if (engine::SceneManager::GetActiveScene().name != id) {
         std::fprintf(stderr, "level_frame: %s did not come up\n", id.c_str());
         std::exit(1);
@@ -190,9 +204,9 @@ int ChildLevels() {
     engine::SceneManager::LoadScene("StageScene");
     for (int i = 0; i < 30; ++i) engine::Engine::Get().RunFrame();
     for (const std::string& id : kLevels) {
-        double ms = LoadLevel(id);
+        LoadTime ms = LoadLevel(id);
         for (int i = 0; i < 60; ++i) engine::Engine::Get().RunFrame();
-        std::printf("load %s %.4f\n", id.c_str(), ms);
+        std::printf("load %s %.4f\ncpu %s %.4f\n", id.c_str(), ms.wall, id.c_str(), ms.cpu);
     }
     std::printf("rss peak %ld\n", PeakRssKb());
     engine::Engine::Get().Shutdown();
@@ -242,7 +256,7 @@ int ChildBare(int frames) {
 struct ChildRun {
     bool ok = false;
     long maxRssKb = 0;
-    std::map<std::string, double> loads, logic, mouse;
+    std::map<std::string, double> loads, cpu, logic, mouse;
 };
 
 ChildRun RunChild(const std::string& mode, int frames) {
@@ -274,7 +288,9 @@ ChildRun RunChild(const std::string& mode, int frames) {
     double value = 0;
     while (lines >> kind >> name >> value) {
         if (kind == "rss") out.maxRssKb = long(value);
-        else (kind == "load" ? out.loads : kind == "mouse" ? out.mouse : out.logic)[name] = value;
+        else if (kind == "load") out.loads[name] = value;
+        else if (kind == "cpu") out.cpu[name] = value;
+        else (kind == "mouse" ? out.mouse : out.logic)[name] = value;
     }
     out.ok = out.ok && out.maxRssKb > 0;
     return out;
@@ -309,11 +325,13 @@ int main(int argc, char** argv) {
     // In this process: every level loaded and run in turns, `rounds` times.
     std::string dir = TempFolder("main");
     if (!StartGame(dir)) return 1;
-    std::map<std::string, std::vector<double>> loads, logic, mouse;
+    std::map<std::string, std::vector<double>> loads, loadsCpu, logic, mouse;
     std::map<std::string, Counts> counts;
     for (int r = 0; r < rounds; ++r) {
         for (const std::string& id : kLevels) {
-            loads[id].push_back(LoadLevel(id));
+            LoadTime t = LoadLevel(id);
+            loads[id].push_back(t.wall);
+            loadsCpu[id].push_back(t.cpu);
             for (int i = 0; i < kWarmFrames; ++i) LogicFrame();
             if (r == 0) counts[id] = CountLive();
             logic[id].push_back(LogicFrameMs(frames, false));
@@ -325,7 +343,7 @@ int main(int argc, char** argv) {
 
     // Fresh processes, in turns: the game through all levels, the bare engine.
     std::vector<double> rssLevels, rssBare, bareLoad, bareLogic, bareMouse;
-    std::map<std::string, std::vector<double>> coldLoads;
+    std::map<std::string, std::vector<double>> coldLoads, coldCpu;
     for (int c = 0; c < children; ++c) {
         ChildRun g = RunChild("--child-levels", frames);
         ChildRun b = RunChild("--child-bare", frames);
@@ -336,6 +354,7 @@ int main(int argc, char** argv) {
         rssLevels.push_back(double(g.maxRssKb) / 1024);
         rssBare.push_back(double(b.maxRssKb) / 1024);
         for (auto& [id, ms] : g.loads) coldLoads[id].push_back(ms);
+        for (auto& [id, ms] : g.cpu) coldCpu[id].push_back(ms);
         bareLoad.push_back(b.loads["Empty"]);
         bareLogic.push_back(b.logic["Empty"]);
         bareMouse.push_back(b.mouse["Empty"]);
@@ -344,15 +363,18 @@ int main(int argc, char** argv) {
     std::printf("level_frame: %d rounds in turns, logic frames timed over %d frames each; %d child runs\n", rounds,
                 frames, children);
     std::printf("goals: logic frame < 0.17 ms, level load < 50 ms\n");
-    bool met = true;
+    bool met = true, metCpu = true;
     for (const std::string& id : kLevels) {
         Stats lf = Summary(logic[id]), lm = Summary(mouse[id]), ld = Summary(loads[id]), cold = Summary(coldLoads[id]);
         std::printf("%s (%d objects, %d active)\n", id.c_str(), counts[id].objects, counts[id].active);
         PrintRow("logic frame", lf, "ms");
         PrintRow("logic frame, mouse", lm, "ms");
         PrintRow("load, in turns", ld, "ms");
+        PrintRow("  processor time", Summary(loadsCpu[id]), "ms");
         PrintRow("load, fresh process", cold, "ms");
+        PrintRow("  processor time", Summary(coldCpu[id]), "ms");
         met = met && lf.median < 0.17 && lm.median < 0.17 && ld.median < 50 && cold.median < 50;
+        metCpu = metCpu && Summary(loadsCpu[id]).median < 50 && Summary(coldCpu[id]).median < 50;
     }
     std::printf("peer: the bare engine with an empty scene (a camera)\n");
     PrintRow("logic frame", Summary(bareLogic), "ms");
@@ -361,6 +383,7 @@ int main(int argc, char** argv) {
     std::printf("peak memory (RSS high-water mark)\n");
     PrintRow("all ten levels", Summary(rssLevels), "MiB");
     PrintRow("bare engine", Summary(rssBare), "MiB");
-    std::printf("goals %s\n", met ? "met (medians)" : "MISSED (medians)");
+    std::printf("goals %s (wall-clock medians); loads by processor time %s\n", met ? "met" : "MISSED",
+                metCpu ? "under 50 ms" : "OVER 50 ms");
     return 0;
 }
