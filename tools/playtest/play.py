@@ -43,6 +43,7 @@ START = (320, 508)       # title: start
 SOUND = (580, 70)        # title: sound switch
 HOME = (480, 1037)       # chapter page: home
 TROPHIES = (160, 1037)   # chapter page: trophies; level page: back
+TROPHIES_BACK = (84, 60)  # achievement scene: back
 OPENING_CONTINUE = (320, 1000)
 CHAPTER1 = (320, 420)
 LEVEL_ROWS = [230, 380, 530, 680, 830]  # the level list's rows before scrolling
@@ -185,7 +186,7 @@ def steps():
     s.append(S("the_end_levels_scrolled", drag(320, 886, 320, 86, 0.8), wait=1.5))
     s.append(S("the_end_chapters", click(*TROPHIES), wait=1.0))
     s.append(S("the_end_trophies", click(*TROPHIES), wait=2.0))
-    s.append(S("the_end_title", click(*TROPHIES), pause(2.0), click(*HOME), wait=2.0))
+    s.append(S("the_end_title", click(*TROPHIES_BACK), pause(2.0), click(*HOME), wait=2.0))
     s.append(S("the_end_sound_off", click(*SOUND), wait=1.0))
     s.append(S("the_end_restart", click(*START), wait=2.0))
     return s
