@@ -29,7 +29,7 @@ struct PassEntry {
     RenderSystem::Pass fn;
 };
 
-struct State {
+struct RenderSystemState {
     std::vector<PassEntry> passes, postEffects;
     RenderSystem::PassId nextId = 1;
     Signal<>::Id hook = 0;
@@ -44,8 +44,8 @@ struct State {
     std::vector<Item> items;
 };
 
-State& S() {
-    static auto& s = *new State();  // never freed (static teardown)
+RenderSystemState& S() {
+    static auto& s = *new RenderSystemState();  // never freed (static teardown)
     return s;
 }
 
@@ -65,7 +65,7 @@ void RunPasses(const std::vector<PassEntry>& list, RenderContext& ctx) {
 }
 
 void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>& renderers) {
-    State& s = S();
+    RenderSystemState& s = S();
     ctx.SetCamera(&cam);
     if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
 
@@ -81,7 +81,7 @@ void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>&
         if (!cam.WithinClipPlanes(distance)) continue;
         s.items.push_back({r, SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(), distance, i});
     }
-    std::sort(s.items.begin(), s.items.end(), [](const State::Item& a, const State::Item& b) {
+    std::sort(s.items.begin(), s.items.end(), [](const RenderSystemState::Item& a, const RenderSystemState::Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
@@ -129,7 +129,7 @@ void RenderSystem::Install(const std::string& assetsDir) {
         if (fs::exists(settings, ec)) ProjectSettings::Load(settings);
         Font::SetFontFolder((fs::path(assetsDir) / "Resources" / "Fonts").string());
     }
-    State& s = S();
+    RenderSystemState& s = S();
     auto& hooks = Engine::Get().Hooks(FramePhase::Render);
     hooks.Replace(s.hook, [] { RenderFrame(); });
 
@@ -149,7 +149,7 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
-    State& s = S();
+    RenderSystemState& s = S();
     s.stats = {};
     RenderContext ctx(renderer, width, height);
 

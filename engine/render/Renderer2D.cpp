@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::vector<WeakRef<Renderer2D>>& Enabled() {
+std::vector<WeakRef<Renderer2D>>& EnabledRenderers() {
     static auto* list = new std::vector<WeakRef<Renderer2D>>();  // outlives the world at exit
     return *list;
 }
@@ -18,11 +18,11 @@ std::vector<WeakRef<Renderer2D>>& Enabled() {
 
 Renderer2D::~Renderer2D() = default;
 
-void Renderer2D::OnEnable() { Enabled().push_back(WeakRef<Renderer2D>(this)); }
+void Renderer2D::OnEnable() { EnabledRenderers().push_back(WeakRef<Renderer2D>(this)); }
 
 void Renderer2D::OnDisable() {
     WeakRef<Renderer2D> me(this);
-    auto& list = Enabled();
+    auto& list = EnabledRenderers();
     // From the back: the renderer disabled last is most often the one enabled last.
     for (std::size_t i = list.size(); i-- > 0;)
         if (list[i] == me) {
@@ -32,7 +32,7 @@ void Renderer2D::OnDisable() {
 }
 
 void Renderer2D::CollectEnabled(std::vector<Renderer2D*>& out) {
-    auto& list = Enabled();
+    auto& list = EnabledRenderers();
     bool stale = false;
     for (auto& ref : list) {
         Renderer2D* r = ref.Get();

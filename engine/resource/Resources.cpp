@@ -23,7 +23,7 @@ struct ResourceState {
     std::set<std::pair<std::type_index, std::string>> loading;  // guards resources that name themselves
 };
 
-ResourceState& State() {
+ResourceState& ResourceStore() {
     static auto& state = *new ResourceState();  // never freed (static teardown)
     return state;
 }
@@ -32,14 +32,14 @@ ResourceState& State() {
 
 void Resources::SetRoot(std::string assetsDir) {
     while (assetsDir.size() > 1 && assetsDir.back() == '/') assetsDir.pop_back();
-    if (State().root != assetsDir) UnloadAll();
-    State().root = std::move(assetsDir);
+    if (ResourceStore().root != assetsDir) UnloadAll();
+    ResourceStore().root = std::move(assetsDir);
 }
 
-const std::string& Resources::Root() { return State().root; }
+const std::string& Resources::Root() { return ResourceStore().root; }
 
 std::string Resources::ResourcesFolder() {
-    const std::string& root = State().root;
+    const std::string& root = ResourceStore().root;
     return root.empty() ? std::string("Resources") : root + "/Resources";
 }
 
@@ -82,18 +82,18 @@ std::string Resources::FindFile(std::type_index type, const std::string& path) {
 
 bool Resources::WasLoadedAs(std::type_index type, const std::string& path) {
     std::string clean;
-    return NormalizePath(path, clean) && State().cache.count({type, clean}) > 0;
+    return NormalizePath(path, clean) && ResourceStore().cache.count({type, clean}) > 0;
 }
 
 std::string Resources::PathOf(const void* resource) {
-    auto& paths = State().paths;
+    auto& paths = ResourceStore().paths;
     auto it = paths.find(resource);
     return it == paths.end() ? std::string() : it->second;
 }
 
 void Resources::UnloadAll() {
-    State().cache.clear();
-    State().paths.clear();
+    ResourceStore().cache.clear();
+    ResourceStore().paths.clear();
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const std::string& path, ResourceStatus* status) {
@@ -113,7 +113,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
     }
     if (clean.empty()) return answer(ResourceStatus::Missing, nullptr);
 
-    ResourceState& st = State();
+    ResourceState& st = ResourceStore();
     auto key = std::make_pair(type, clean);
     if (auto it = st.cache.find(key); it != st.cache.end())
         return answer(it->second.value ? ResourceStatus::Loaded : ResourceStatus::Damaged, it->second.value);
@@ -127,8 +127,8 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
             Log::Verbose("no " + entry->typeName + " resource \"" + clean + "\" under " + ResourcesFolder());
             return answer(ResourceStatus::Missing, nullptr);
         }
-        State().cache[key] = CacheEntry{found};
-        State().paths.emplace(found.get(), clean);
+        ResourceStore().cache[key] = CacheEntry{found};
+        ResourceStore().paths.emplace(found.get(), clean);
         return answer(ResourceStatus::Loaded, found);
     }
     if (st.loading.count(key)) {
@@ -137,10 +137,10 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
     }
     st.loading.insert(key);
     std::shared_ptr<const void> value = entry->load(ResourceFile{clean, file});
-    State().loading.erase(key);
+    ResourceStore().loading.erase(key);
     // The loader may have loaded other resources: look the cache up afresh.
-    State().cache[key] = CacheEntry{value};
-    if (value) State().paths.emplace(value.get(), clean);
+    ResourceStore().cache[key] = CacheEntry{value};
+    if (value) ResourceStore().paths.emplace(value.get(), clean);
     return answer(value ? ResourceStatus::Loaded : ResourceStatus::Damaged, value);
 }
 

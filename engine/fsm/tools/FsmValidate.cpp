@@ -21,7 +21,7 @@
 namespace engine::fsm::tools {
 namespace {
 
-JsonReadContext QuietAt(const std::string& file, const std::string& path) {
+JsonReadContext QuietContextAt(const std::string& file, const std::string& path) {
     JsonReadContext ctx(file);
     ctx.SetQuiet(true);
     if (path.size() > 1) ctx.Push(path.substr(1));
@@ -76,7 +76,7 @@ void CheckVariableValues(const FsmComponent& fsm, VariableSet& vars, const Trans
                          std::vector<ContentError>& out) {
     const RawJson& values = fsm.variableValues();
     if (values.empty()) return;
-    JsonReadContext at = QuietAt(values.file, values.path);
+    JsonReadContext at = QuietContextAt(values.file, values.path);
     if (!values.value.is_object()) {
         at.Error(std::string("expected an object of variable values, found ") + JsonKindName(values.value));
     } else {
@@ -97,7 +97,7 @@ std::vector<ContentError> Validate(const GraphDef& g, const GameObject* owner, c
     for (const VariableDef& def : g.variables) {
         FsmVariable* v = vars.Declare(def.name, def.type);
         if (owner && !def.value.is_null()) {
-            JsonReadContext at = QuietAt(g.file, def.location + "/value");
+            JsonReadContext at = QuietContextAt(g.file, def.location + "/value");
             CheckValuePath(def.value, *v, *owner, root, at);
             Append(out, at);
         }
@@ -107,7 +107,7 @@ std::vector<ContentError> Validate(const GraphDef& g, const GameObject* owner, c
     ParamContext params(vars, owner);
     for (const StateDef& s : g.states)
         for (const ActionDef& ad : s.actions) {
-            JsonReadContext at = QuietAt(g.file, ad.location);
+            JsonReadContext at = QuietContextAt(g.file, ad.location);
             ActionRegistry::Get().Build(ad.params, at);
             Append(out, at);
         }
@@ -162,7 +162,7 @@ std::string SourceOf(const FsmComponent& fsm) {
 std::shared_ptr<const GraphDef> GraphOf(const FsmComponent& fsm, std::vector<ContentError>& out) {
     if (fsm.graph()) return std::shared_ptr<const GraphDef>(std::shared_ptr<const GraphDef>{}, fsm.graph());
     if (!fsm.inlineGraph().empty()) {
-        JsonReadContext at = QuietAt(fsm.inlineGraph().file, fsm.inlineGraph().path);
+        JsonReadContext at = QuietContextAt(fsm.inlineGraph().file, fsm.inlineGraph().path);
         std::shared_ptr<const GraphDef> g = ParseGraph(fsm.inlineGraph().value, at);
         Append(out, at);
         return at.ok() ? g : nullptr;
