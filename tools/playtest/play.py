@@ -39,6 +39,8 @@ PICK_OK = (320, 700)     # pick panel: OK
 GUIDE_CLOSE = (320, 880)  # guide page: close
 WIN_NEXT = (480, 897)    # win panel: next level
 WIN_HOME = (160, 897)    # win panel: home
+LOSE_REPLAY = (320, 897)  # lose panel: replay
+LOSE_TIP = (480, 897)    # lose panel: tip
 START = (320, 508)       # title: start
 SOUND = (580, 70)        # title: sound switch
 HOME = (480, 1037)       # chapter page: home
@@ -62,6 +64,10 @@ def drag(x1, y1, x2, y2, seconds=0.8):
     return ("drag", x1, y1, x2, y2, seconds)
 
 
+def wheel(x, y, clicks):
+    return ("wheel", x, y, clicks)
+
+
 def pause(seconds):
     return ("pause", seconds)
 
@@ -78,7 +84,7 @@ def steps():
     # Level 1: the vase gives the key, the key opens the door.
     s.append(S("s1_open", click(320, LEVEL_ROWS[0]), wait=2.5))
     s.append(S("s1_guide_closed", click(*GUIDE_CLOSE), wait=1.0))
-    s.append(S("s1_mouse_hole", click(580, 786), wait=2.5))
+    s.append(S("s1_mouse_hole", click(576, 794), wait=2.5))
     s.append(S("s1_settings", click(*MENU), wait=1.0))
     s.append(S("s1_settings_closed", click(320, 744), wait=0.8))
     s.append(S("s1_tip_panel", click(*TIP), wait=1.0))
@@ -92,7 +98,7 @@ def steps():
     s.append(S("s1_next", click(*WIN_NEXT), wait=2.5))
     # Level 2: the screwdriver in room 2 takes the vent cover off; the key opens the door.
     s.append(S("s2_room2", click(*NEXT), wait=1.0))
-    s.append(S("s2_painting", click(200, 268), wait=2.5))
+    s.append(S("s2_painting", click(234, 243), wait=2.5))
     s.append(S("s2_screwdriver", click(245, 483), wait=1.0))
     s.append(S("s2_screwdriver_taken", *take_item(), wait=0.5))
     s.append(S("s2_room1", click(*PREV), wait=1.0))
@@ -102,7 +108,7 @@ def steps():
     s.append(S("s2_win", drag(*BAG1, 220, 668), wait=3.0))
     s.append(S("s3_open", click(*WIN_NEXT), wait=2.5))
     # Level 3: two card halves join; the reader shows 4071; the keypad takes it.
-    s.append(S("s3_rug", click(380, 888), wait=2.5))
+    s.append(S("s3_rug", click(435, 880), wait=2.5))
     s.append(S("s3_card_left", click(550, 898), wait=1.0))
     s.append(S("s3_card_left_taken", *take_item(), wait=0.5))
     s.append(S("s3_room2", click(*NEXT), wait=1.0))
@@ -115,7 +121,7 @@ def steps():
                click(315, 433), wait=3.0))
     s.append(S("s4_open", click(*WIN_NEXT), wait=2.5))
     # Level 4: three coins, two into the machine, the key opens the door.
-    s.append(S("s4_painting", click(220, 298), wait=2.5))
+    s.append(S("s4_painting", click(254, 273), wait=2.5))
     s.append(S("s4_coins", click(70, 908), pause(0.8), *take_item(), click(350, 868), pause(0.8), *take_item(),
                click(590, 918), pause(0.8), *take_item(), wait=0.5))
     s.append(S("s4_one_coin", drag(*BAG1, 480, 658), wait=1.0))
@@ -125,8 +131,13 @@ def steps():
     s.append(S("s4_win", drag(*BAG1, 170, 668), wait=3.0))
     s.append(S("s5_open", click(*WIN_NEXT), wait=2.5))
     # Level 5: the note's number dialled on the phone.
+    # A first guess at the phone loses the level: the lose panel's tip, then a replay.
+    s.append(S("s5_wrong_call", click(315, 433), pause(0.3), click(395, 433), pause(0.3), click(395, 763), wait=3.0))
+    s.append(S("s5_lose_tip", click(*LOSE_TIP), wait=1.0))
+    s.append(S("s5_lose_tip_closed", click(570, 228), wait=1.0))
+    s.append(S("s5_replay", click(*LOSE_REPLAY), wait=2.5))
     s.append(S("s5_room2", click(*NEXT), wait=1.0))
-    s.append(S("s5_mouse_hole", click(540, 786), wait=2.5))
+    s.append(S("s5_mouse_hole", click(536, 794), wait=2.5))
     s.append(S("s5_room1", click(*PREV), wait=1.0))
     keys5 = {"5": (395, 513), "0": (395, 673), "1": (315, 433), "4": (315, 513), "7": (315, 593)}
     dial = []
@@ -136,7 +147,7 @@ def steps():
     s.append(S("s5_win", click(395, 763), wait=3.0))
     s.append(S("s6_open", click(*WIN_NEXT), wait=2.5))
     # Level 6: two shards make the gem, shown in the pick panel.
-    s.append(S("s6_mouse_hole", click(80, 786), wait=2.5))
+    s.append(S("s6_mouse_hole", click(76, 794), wait=2.5))
     s.append(S("s6_rug", click(230, 888), wait=1.0))
     s.append(S("s6_shard1_taken", *take_item(), wait=0.5))
     s.append(S("s6_room2", click(*NEXT), wait=1.0))
@@ -147,21 +158,21 @@ def steps():
     # Level 7: the clocks read 3, 7, 9; the safe's dial takes them.
     s.append(S("s7_room2", click(*NEXT), wait=1.0))
     s.append(S("s7_room3", click(*NEXT), wait=1.0))
-    s.append(S("s7_mouse_hole", click(540, 786), wait=2.5))
+    s.append(S("s7_mouse_hole", click(536, 794), wait=2.5))
     s.append(S("s7_back", click(*PREV), pause(1.0), click(*PREV), wait=1.0))
     s.append(S("s7_dial", click(440, 708), wait=1.0))
     s.append(S("s7_hours", click(*DIAL[3]), pause(0.3), click(*DIAL[7]), pause(0.3), click(*DIAL[9]), wait=1.0))
     s.append(S("s7_win", wait=4.0))
     s.append(S("s8_open", click(*WIN_NEXT), wait=2.5))
     # Level 8: the lamp lights the dark room's painting.
-    s.append(S("s8_mouse_hole", click(570, 786), wait=2.5))
+    s.append(S("s8_mouse_hole", click(566, 794), wait=2.5))
     s.append(S("s8_lamp", click(380, 888), wait=1.0))
     s.append(S("s8_lamp_taken", *take_item(), wait=0.5))
     s.append(S("s8_room2", click(*NEXT), wait=1.0))
     s.append(S("s8_lit", drag(*BAG1, 240, 468, seconds=1.2), wait=3.0))
     s.append(S("s9_open", click(*WIN_NEXT), wait=2.5))
     # Level 9: the brush paints the four digits; the keypad takes 2648.
-    s.append(S("s9_mouse_hole", click(580, 786), wait=2.5))
+    s.append(S("s9_mouse_hole", click(576, 794), wait=2.5))
     s.append(S("s9_bucket", click(260, 898), wait=1.0))
     s.append(S("s9_brush_taken", *take_item(), wait=0.5))
     s.append(S("s9_painted", drag(*BAG1, 145, 148, seconds=1.0), pause(0.5), drag(*BAG1, 279, 148, seconds=1.0),
@@ -173,7 +184,7 @@ def steps():
     # Level 10: cobweb, night, the chest lets the star out; the star wins.
     s.append(S("s10_cobweb", click(200, 558), wait=1.0))
     s.append(S("s10_room3", click(*NEXT), pause(1.0), click(*NEXT), wait=1.0))
-    s.append(S("s10_mouse_hole", click(140, 786), wait=2.5))
+    s.append(S("s10_mouse_hole", click(136, 794), wait=2.5))
     s.append(S("s10_room1", click(*PREV), pause(1.0), click(*PREV), wait=1.0))
     s.append(S("s10_night", click(440, 348), wait=1.0))
     s.append(S("s10_room2", click(*NEXT), wait=1.0))
@@ -183,6 +194,10 @@ def steps():
     s.append(S("the_end", click(*WIN_NEXT), wait=2.5))
     # After the chapter: every level passed in the list, the trophies, the title.
     s.append(S("the_end_levels", click(*CHAPTER1), wait=1.5))
+    s.append(S("the_end_levels_wheel", wheel(320, 600, 6), wait=1.5))
+    s.append(S("the_end_levels_wheel_back", wheel(320, 600, -6), wait=1.5))
+    # A short pull that starts and ends on one level button scrolls the list and starts nothing.
+    s.append(S("the_end_levels_short_pull", drag(320, 530, 320, 430, 0.3), wait=1.5))
     s.append(S("the_end_levels_scrolled", drag(320, 886, 320, 86, 0.8), wait=1.5))
     s.append(S("the_end_chapters", click(*TROPHIES), wait=1.0))
     s.append(S("the_end_trophies", click(*TROPHIES), wait=2.0))
@@ -193,7 +208,7 @@ def steps():
 
 
 # The safe's dial keys (level 7), hour -> position: twelve keys on a circle.
-DIAL = {3: (465, 507), 7: (247, 632), 9: (175, 507)}
+DIAL = {3: (365, 368), 7: (203, 592), 9: (365, 645)}
 
 
 def free_display():
@@ -316,6 +331,8 @@ def main():
                     win.click(act[1], act[2])
                 elif act[0] == "drag":
                     win.drag(*act[1:5], seconds=act[5])
+                elif act[0] == "wheel":
+                    win.wheel(*act[1:4])
                 elif act[0] == "pause":
                     time.sleep(act[1] * a.slow)
             time.sleep(wait * a.slow)

@@ -102,6 +102,13 @@ class GameWindow:
         time.sleep(0.08)
         self.xdo("mouseup", 1)
 
+    def wheel(self, x, y, clicks):
+        """Turns the mouse wheel over (x, y): positive clicks scroll down (X buttons 5), negative up (4)."""
+        self.move(x, y)
+        for _ in range(abs(clicks)):
+            self.xdo("click", 5 if clicks > 0 else 4)
+            time.sleep(0.05)
+
     def drag(self, x1, y1, x2, y2, seconds=0.6, steps=24):
         self.move(x1, y1)
         time.sleep(0.05)
