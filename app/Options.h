@@ -13,5 +13,6 @@ struct RunOptions {
     std::string scene;  // first scene; empty: the game's own
     bool verbose = false;
     bool traceFsm = false;
+    bool watch = false;  // live reload of the assets folder
     long frames = 0;  // stop after this many frames (0: run until quit)
 };

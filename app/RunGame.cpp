@@ -7,11 +7,13 @@
 #include "engine/app/Engine.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/content/ContentEditCommands.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/Trace.h"
 #include "engine/platform/Platform.h"
 #include "game/GameModule.h"
 #include "game/ads/LWPluginSDKUtil.h"
+#include "game/flow/LWLiveReload.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ int RunGame(const RunOptions& options) {
     engine::fsm::SetTrace(options.traceFsm);
 
     engine::ScriptRunner& runner = engine::ScriptRunner::Get();
+    // Known to every script; they refuse to run without --watch.
+    engine::RegisterContentEditCommands();
+    if (options.watch) lockwyn::StartLiveReload();
     if (!options.script.empty()) {
         std::string error;
         if (!runner.Load(options.script, error)) {

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", run.frames, "Stop after this many frames");
     app.add_flag("--verbose", run.verbose, "Log more, including missing resources");
     app.add_flag("--trace-fsm", run.traceFsm, "Log every FSM state change and event");
+    app.add_flag("--watch", run.watch,
+                 "Live reload: bring the scene up again when content under the assets folder changes");
 
     int exitCode = 0;
     AddAllCommands(app, run, exitCode);
@@ -30,7 +32,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        const int code = app.exit(e);
+        // The solver's findings use 1: its usage errors answer 2, so scripts tell them apart.
+        return code != 0 && app.got_subcommand("solve") ? 2 : code;
     }
     if (app.get_subcommands().empty()) return RunGame(run);
     return exitCode;

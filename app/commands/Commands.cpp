@@ -5,6 +5,7 @@
 #include "app/commands/CipherCommands.h"
 #include "app/commands/FsmGraphCommand.h"
 #include "app/commands/SaveCommands.h"
+#include "app/commands/SolveCommand.h"
 #include "engine/platform/Platform.h"
 
 void AddAllCommands(CLI::App& app, RunOptions& run, int& exitCode) {
@@ -16,4 +17,5 @@ void AddAllCommands(CLI::App& app, RunOptions& run, int& exitCode) {
     AddFsmGraphCommand(app, exitCode);
     AddCipherCommands(app, exitCode);
     AddSaveCommands(app, exitCode);
+    AddSolveCommand(app, run, exitCode);
 }
