@@ -91,7 +91,11 @@ def steps():
     s.append(S("s1_tip_video", click(320, 458), wait=1.0))
     s.append(S("s1_tip_video_later", wait=6.0))
     s.append(S("s1_tip_shown", click(*AD_CLOSE), wait=1.0))
-    s.append(S("s1_tip_closed", click(570, 228), wait=0.8))
+    # The answer: its video from the tip panel, then the answer opens at once.
+    s.append(S("s1_answer_video", click(320, 738), wait=1.0))
+    s.append(S("s1_answer_video_later", wait=6.0))
+    s.append(S("s1_answer", click(*AD_CLOSE), wait=1.5))
+    s.append(S("s1_answer_closed", click(580, 138), wait=0.8))
     s.append(S("s1_vase", click(170, 623), wait=1.0))
     s.append(S("s1_key_taken", *take_item(), wait=0.5))
     s.append(S("s1_key_on_door", drag(*BAG1, 430, 668), wait=3.0))
@@ -320,7 +324,7 @@ def main():
             if not running:
                 continue
             # Interstitials come at level starts when the ad network has one: a player closes them.
-            if not label.startswith("s1_tip_") and ad_covers(win):
+            if not label.startswith(("s1_tip_", "s1_answer")) and ad_covers(win):
                 path = os.path.join(shots, f"{n:03d}_{label}_ad.png")
                 win.screenshot(path)
                 print(f"step {label}: an ad covers the game ({os.path.relpath(path, ROOT)}); closing it")
