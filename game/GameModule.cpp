@@ -10,6 +10,7 @@
 #include "game/audio/GameAudio.h"
 #include "game/ads/AdsInstall.h"
 #include "game/channels/ChannelsInstall.h"
+#include "game/check/CheckInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
@@ -45,6 +46,7 @@ void InstallGame() {
     InstallItemAndStateActions();
     JVChannel::InstallChannels();
     InstallAds();
+    check::InstallCheck();
     InstallSolver();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);

@@ -8,6 +8,7 @@
 
 #include "engine/content/ContentErrors.h"
 #include "engine/core/Log.h"
+#include "engine/resource/SpriteAtlas.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,74 @@ std::string Resources::PathOf(const void* resource) {
 void Resources::UnloadAll() {
     ResourceStore().cache.clear();
     ResourceStore().paths.clear();
+}
+
+std::string Resources::PathOfFile(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(ResourcesFolder(), ec);
+    if (ec) return {};
+    fs::path rel = fs::weakly_canonical(file, ec);
+    if (ec) return {};
+    rel = rel.lexically_relative(folder);
+    if (rel.empty() || *rel.begin() == "..") return {};
+    rel.replace_extension();
+    if (rel.extension() == ".sprite") rel.replace_extension();  // "key.sprite.json" beside "key.png"
+    std::string clean;
+    return NormalizePath(rel.generic_string(), clean) ? clean : std::string();
+}
+
+std::vector<std::string> Resources::Forget(const std::vector<std::string>& files, Forgotten* taken) {
+    std::set<std::string> paths;
+    bool image = false;
+    for (const std::string& file : files) {
+        std::string path = PathOfFile(file);
+        if (path.empty()) continue;
+        paths.insert(path);
+        std::string ext = std::filesystem::path(file).extension().string();
+        if (ext == ".png" || ext == ".PNG") image = true;
+    }
+    auto under = [&paths](const std::string& key) {
+        for (const std::string& p : paths) {
+            if (key == p) return true;
+            if (key.size() > p.size() && key.compare(0, p.size(), p) == 0 && (key[p.size()] == '#' || key[p.size()] == '/'))
+                return true;
+        }
+        return false;
+    };
+    const std::type_index atlasType(typeid(SpriteAtlas));
+    ResourceState& st = ResourceStore();
+    std::set<std::string> dropped;
+    auto drop = [&](auto it) {
+        if (it->second.value) st.paths.erase(it->second.value.get());
+        if (taken) taken->entries.emplace_back(it->first, it->second.value);
+        dropped.insert(it->first.second);
+        return st.cache.erase(it);
+    };
+    for (auto it = st.cache.begin(); it != st.cache.end();) {
+        const std::string& key = it->first.second;
+        bool atlasPart = it->first.first == atlasType || key.find('#') != std::string::npos;
+        it = under(key) || (image && atlasPart) ? drop(it) : std::next(it);
+    }
+    // Atlas sprites named "Atlas/key" are cached as sprites: drop those of every dropped atlas.
+    if (image) {
+        for (auto it = st.cache.begin(); it != st.cache.end();) {
+            const std::string& key = it->first.second;
+            auto slash = key.rfind('/');
+            it = slash != std::string::npos && dropped.count(key.substr(0, slash)) ? drop(it) : std::next(it);
+        }
+    }
+    return {dropped.begin(), dropped.end()};
+}
+
+void Resources::Restore(const Forgotten& taken) {
+    ResourceState& st = ResourceStore();
+    for (const auto& [key, value] : taken.entries) {
+        auto it = st.cache.find(key);
+        if (it != st.cache.end() && it->second.value) st.paths.erase(it->second.value.get());
+        st.cache[key] = CacheEntry{value};
+        if (value) st.paths[value.get()] = key.second;
+    }
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const std::string& path, ResourceStatus* status) {

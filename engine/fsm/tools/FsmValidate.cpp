@@ -16,7 +16,6 @@
 #include "engine/resource/JsonFile.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/TemplateTreeBuilder.h"
 
 namespace engine::fsm::tools {
 namespace {
@@ -270,30 +269,15 @@ void CheckFsmContent(const std::string& assetsDir, ContentReport& report) {
     GlobalVariables::EnsureLoaded();
     // Scenes are built again here, quietly (the scene check reports their own errors), under a
     // switched-off holder whose children stand for the scene's roots.
-    GameObject& holder = GameObject::Create("fsm check");
-    holder.SetActive(false);
-    holder.SetHidden(true);
-    WeakRef<GameObject> holderRef(&holder);
-    for (const std::string& name : SceneLoader::SceneNames()) {
-        ++report.filesChecked;
-        JsonReadContext ctx(SceneLoader::SceneFile(name));
-        ctx.SetQuiet(true);
-        Json root;
-        if (!ReadJsonFile(root, ctx) || !root.is_object() || !root.contains("objects") || !root["objects"].is_array())
-            continue;
-        {
-            TemplateTreeBuilder builder(ctx);
-            JsonReadContext::Scope at(ctx, "objects");
-            for (std::size_t i = 0; i < root["objects"].size(); ++i) {
-                JsonReadContext::Scope item(ctx, i);
-                builder.Build(root["objects"][i], &holder.transform(), "");
-            }
-            builder.Finish(false);
+    {
+        ContentStaging holder("fsm check");
+        for (const std::string& name : SceneLoader::SceneNames()) {
+            ++report.filesChecked;
+            if (!BuildSceneQuietly(SceneLoader::SceneFile(name), holder.transform())) continue;
+            add(ValidateTree(holder.transform()));
+            holder.Clear();
         }
-        add(ValidateTree(holder.transform()));
-        while (holder.transform().childCount() > 0) DestroyImmediate(&holder.transform().GetChild(0)->gameObject());
     }
-    DestroyImmediate(holderRef.Get());
     // After the scenes (and the resource check's templates) have loaded what they use as
     // animator controllers, which are no graphs.
     for (const std::string& path : FindGraphAssets(assetsDir + "/Resources")) {
