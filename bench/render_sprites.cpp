@@ -6,6 +6,11 @@
 // pages); the bare program makes one texture per image.
 //
 //   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [benchmark flags]
+//   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
+//
+// --profile draws F frames of one side with nothing timed: under valgrind --tool=callgrind
+// --collect-atstart=no only those frames are counted (the scene's building and the first frame
+// are left out), which gives instruction counts that hold still on a loaded machine.
 //
 // software: the software renderer offscreen (the headless backend). opengl: SDL's OpenGL
 // renderer in a window, vsync off (run under Xvfb where there is no display). On the software
@@ -24,6 +29,12 @@
 #include <vector>
 
 #include <unistd.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
@@ -96,7 +107,7 @@ std::string WriteImages(int n) {
     return root;
 }
 
-void StartEngine() {
+void StartEngine(int images) {
     EngineOptions eo;
     eo.headless = g_Software;
     eo.screenWidth = kWidth;
@@ -109,7 +120,7 @@ void StartEngine() {
         std::exit(1);
     }
     RenderSystem::Install(LOCKWYN_ASSETS_DIR);
-    g_ImageRoot = WriteImages(5000);
+    g_ImageRoot = WriteImages(images);
     if (g_ImageRoot.empty()) {
         std::fprintf(stderr, "render_sprites: cannot write the scene's images\n");
         std::exit(1);
@@ -316,12 +327,35 @@ private:
     std::vector<std::string> m_Order;
 };
 
+// Draws `frames` frames of one side between two toggles of callgrind's collection.
+int Profile(bool engineSide, Kind kind, int n, int frames) {
+    SDL_Renderer* r = Engine::Get().backend()->renderer();
+    BareScene bare;
+    if (engineSide) BuildEngineScene(kind, n);
+    else BuildBare(bare, r, kind, n);
+    for (int i = 0; i < 10; ++i) engineSide ? Engine::Get().RunFrame() : DrawBare(r, bare, true);
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < frames; ++i) engineSide ? Engine::Get().RunFrame() : DrawBare(r, bare, true);
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("profiled %d frames of %s/%s/%d\n", frames, engineSide ? "engine" : "bare_sdl",
+                kind == Kind::Atlas ? "atlas" : "textures", n);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> args;
+    std::string profile;
+    Kind profileKind = Kind::Atlas;
+    int profileCount = 500, profileFrames = 10;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
+        if (std::strncmp(argv[i], "--profile=", 10) == 0) profile = argv[i] + 10;
+        else if (std::strcmp(argv[i], "--scene=textures") == 0) profileKind = Kind::Textures;
+        else if (std::strcmp(argv[i], "--scene=atlas") == 0) profileKind = Kind::Atlas;
+        else if (std::strncmp(argv[i], "--count=", 8) == 0) profileCount = std::max(1, std::atoi(argv[i] + 8));
+        else if (std::strncmp(argv[i], "--frames=", 9) == 0) profileFrames = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
         else if (std::strcmp(argv[i], "--renderer=software") == 0) g_Software = true;
         else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);
         else if (std::strcmp(argv[i], "--pages=auto") == 0) TexturePages::SetMode(TexturePages::Mode::Auto);
@@ -334,7 +368,8 @@ int main(int argc, char** argv) {
     // Unless asked otherwise, the two sides take turns.
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
-    StartEngine();
+    // A profile of the atlas scene needs no files; one keeps the folder there.
+    StartEngine(profile.empty() ? 5000 : profileKind == Kind::Textures ? std::min(profileCount, 5000) : 1);
     if (!g_Software) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(Engine::Get().backend()->renderer(), &info);
@@ -342,6 +377,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render_sprites: the window's renderer is %s, not opengl\n", info.name);
             return 1;
         }
+    }
+    if (!profile.empty()) {
+        if (profile != "engine" && profile != "bare") {
+            std::fprintf(stderr, "render_sprites: --profile=engine or --profile=bare\n");
+            return 2;
+        }
+        int rc = Profile(profile == "engine", profileKind, std::min(profileCount, 5000), profileFrames);
+        World::Get().Clear();
+        Engine::Get().Shutdown();
+        std::string rm = "rm -rf '" + g_ImageRoot + "'";
+        return std::system(rm.c_str()) == 0 ? rc : 1;
     }
     Register();
     benchmark::AddCustomContext("renderer", g_Software ? "software offscreen" : "opengl window");

@@ -36,12 +36,17 @@ struct State {
     RenderSystem::FrameStats stats;
     std::vector<Renderer2D*> renderers;  // scratch, within one frame
     struct Item {
+        // The sorting layer's value and the sorting order in one number that orders as the pair.
+        static std::uint64_t Key(int layer, int order) {
+            return (std::uint64_t(std::uint32_t(layer) ^ 0x80000000u) << 32) | (std::uint32_t(order) ^ 0x80000000u);
+        }
         Renderer2D* renderer;
-        int layer, order;
+        std::uint64_t key;
         float distance;
         std::size_t seq;
     };
     std::vector<Item> items;
+    std::vector<int> layerValues;  // by sorting layer id, within one frame
 };
 
 State& S() {
@@ -71,19 +76,27 @@ void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>&
 
     Vector3 camPos = cam.transform().position();
     Quaternion inv = cam.transform().rotation().Inverse();
+    // Unturned, a renderer's distance is its z past the camera's: the turn would leave it so.
+    bool unturned = inv.x == 0 && inv.y == 0 && inv.z == 0 && inv.w == 1;
+    // Layer values by id, looked up once a frame rather than once a renderer.
+    int layers = SortingLayer::layerCount();
+    s.layerValues.resize(std::size_t(layers) + 1);
+    for (int id = 0; id <= layers; ++id) s.layerValues[std::size_t(id)] = SortingLayer::GetLayerValueFromID(id);
     int mask = cam.cullingMask();
     s.items.clear();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer2D* r = renderers[i];
         int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
-        float distance = (inv * (r->transform().position() - camPos)).z;
+        Vector3 offset = r->transform().position() - camPos;
+        float distance = unturned ? offset.z : (inv * offset).z;
         if (!cam.WithinClipPlanes(distance)) continue;
-        s.items.push_back({r, SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(), distance, i});
+        int id = r->sortingLayerID();
+        int value = id >= 0 && id <= layers ? s.layerValues[std::size_t(id)] : SortingLayer::GetLayerValueFromID(id);
+        s.items.push_back({r, State::Item::Key(value, r->sortingOrder()), distance, i});
     }
     std::sort(s.items.begin(), s.items.end(), [](const State::Item& a, const State::Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+        if (a.key != b.key) return a.key < b.key;  // sorting layer, then order
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
         return a.seq < b.seq;
     });

@@ -1,4 +1,6 @@
 // Which of several overlapping renderers ends on top, read back from the pixels.
+#include <limits>
+
 #include "RenderFixture.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayer.h"
@@ -25,6 +27,9 @@ const SortCase kSortCases[] = {
     {"layer list order, not name order", {"Top", 0, 0}, {"Drag", 0, 0}, kRed},
     {"Background is behind Default", {"Default", 0, 0}, {"Background", 50, 0}, kRed},
     {"higher order in one layer", {"Item", 3, 0}, {"Item", 2, 0}, kRed},
+    {"negative orders: -1 over -2", {"Item", -1, 0}, {"Item", -2, 0}, kRed},
+    {"a negative order under a positive one", {"Item", 2, 0}, {"Item", -3, 0}, kRed},
+    {"the extreme orders", {"Item", std::numeric_limits<int>::min(), 0}, {"Item", std::numeric_limits<int>::max(), 0}, kGreen},
     {"nearer wins with equal layer and order", {"Item", 0, 0}, {"Item", 0, 4}, kRed},
     {"farther loses even when enabled last", {"Item", 0, -2}, {"Item", 0, 1}, kRed},
     {"all equal: the one enabled last", {"Item", 0, 0}, {"Item", 0, 0}, kGreen},
