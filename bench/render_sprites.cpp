@@ -293,7 +293,8 @@ void Register() {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Figures {
-        double median = 0, min = 0, max = 0;
+        double median = 0, min = 0, max = 0;          // wall time
+        double cpuMedian = 0, cpuMin = 0, cpuMax = 0;  // this thread's processor time
     };
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -301,28 +302,39 @@ public:
             std::string name = r.run_name.function_name;
             if (!m_Figures.count(name)) m_Order.push_back(name);
             Figures& f = m_Figures[name];
-            double t = r.GetAdjustedRealTime();
-            if (r.aggregate_name == "median") f.median = t;
-            if (r.aggregate_name == "min") f.min = t;
-            if (r.aggregate_name == "max") f.max = t;
+            double t = r.GetAdjustedRealTime(), c = r.GetAdjustedCPUTime();
+            if (r.aggregate_name == "median") f.median = t, f.cpuMedian = c;
+            if (r.aggregate_name == "min") f.min = t, f.cpuMin = c;
+            if (r.aggregate_name == "max") f.max = t, f.cpuMax = c;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Summary() const {
         std::printf("\n%s renderer: engine frame / bare SDL2 program (median of runs in turns; min..max in us)\n",
                     g_Software ? "software (offscreen)" : "OpenGL (window)");
-        for (const std::string& name : m_Order) {
-            if (name.rfind("engine/", 0) != 0) continue;
-            const Figures& f = m_Figures.at(name);
-            auto bare = m_Figures.find("bare_sdl/" + name.substr(7));
-            if (bare == m_Figures.end() || bare->second.median <= 0) continue;
-            std::printf("  %-16s engine %8.1f (%.1f..%.1f)  bare %8.1f (%.1f..%.1f)  ratio %.3fx\n", name.substr(7).c_str(),
-                        f.median, f.min, f.max, bare->second.median, bare->second.min, bare->second.max,
-                        f.median / bare->second.median);
-        }
+        PrintRows(false);
+        if (!g_Software) return;  // the GL driver draws on threads of its own: processor time of ours says little
+        // On a loaded machine a thread waiting for a processor loses wall time but not
+        // processor time; the software renderer draws on this thread alone.
+        std::printf("\nthe same in processor time\n");
+        PrintRows(true);
     }
 
 private:
+    void PrintRows(bool cpu) const {
+        for (const std::string& name : m_Order) {
+            if (name.rfind("engine/", 0) != 0) continue;
+            auto bare = m_Figures.find("bare_sdl/" + name.substr(7));
+            if (bare == m_Figures.end()) continue;
+            const Figures &f = m_Figures.at(name), &b = bare->second;
+            double fm = cpu ? f.cpuMedian : f.median, bm = cpu ? b.cpuMedian : b.median;
+            if (bm <= 0) continue;
+            std::printf("  %-16s engine %8.1f (%.1f..%.1f)  bare %8.1f (%.1f..%.1f)  ratio %.3fx\n", name.substr(7).c_str(),
+                        fm, cpu ? f.cpuMin : f.min, cpu ? f.cpuMax : f.max, bm, cpu ? b.cpuMin : b.min,
+                        cpu ? b.cpuMax : b.max, fm / bm);
+        }
+    }
+
     std::map<std::string, Figures> m_Figures;
     std::vector<std::string> m_Order;
 };

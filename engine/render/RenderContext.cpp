@@ -128,13 +128,27 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
 }
 
 void RenderContext::DrawQuad(const Sprite& sprite, const Vector2 corners[4], Color color) {
+    PreparedQuad q;
+    PrepareQuad(sprite, corners, color, q);
+    DrawPrepared(q);
+}
+
+void RenderContext::PrepareQuad(const Sprite& sprite, const Vector2 corners[4], Color color, PreparedQuad& out) {
+    out.texture = nullptr;
     if (!sprite.texture) return;
-    Color32 c = Color32::From(color);
-    if (c.a == 0) return;
+    out.color = Color32::From(color);
+    if (out.color.a == 0) return;
+    out.texture = sprite.texture.get();
+    for (int i = 0; i < 4; ++i) out.corners[i] = corners[i];
     // The sprite's own pixel rectangle: no trip through texture coordinates and back.
     const Rect& r = sprite.rect;
-    SDL_Rect src{RoundPixel(r.x), RoundPixel(r.y), RoundPixel(r.width), RoundPixel(r.height)};
-    DrawTexturedQuad(sprite.texture.get(), corners, src, sprite.uvRect(), c, BlendMode::Alpha);
+    out.srcX = RoundPixel(r.x), out.srcY = RoundPixel(r.y), out.srcW = RoundPixel(r.width), out.srcH = RoundPixel(r.height);
+    out.uv = sprite.uvRect();
+}
+
+void RenderContext::DrawPrepared(const PreparedQuad& q) {
+    if (!q.texture) return;
+    DrawTexturedQuad(q.texture, q.corners, SDL_Rect{q.srcX, q.srcY, q.srcW, q.srcH}, q.uv, q.color, BlendMode::Alpha);
 }
 
 void RenderContext::DrawTexturedQuad(Texture* texture, const Vector2 corners[4], const SDL_Rect& src, Rect uv,

@@ -33,6 +33,17 @@ struct Vertex2D {
 
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
 
+// A sprite's quad worked out ahead of its turn to be drawn: the texture, the corners on screen
+// (bottom-left, bottom-right, top-right, top-left), the texture's pixels it shows (the same as
+// texture coordinates in uv, for turned quads) and the tint. No texture: nothing to draw.
+struct PreparedQuad {
+    Texture* texture = nullptr;
+    Vector2 corners[4];
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    Rect uv;
+    Color32 color;
+};
+
 class RenderContext {
 public:
     RenderContext(SDL_Renderer* renderer, int width, int height);
@@ -65,6 +76,10 @@ public:
     void DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv, Color color, BlendMode blend = BlendMode::Alpha);
     // The same for a sprite's pixels: its rectangle of its texture, not texture coordinates.
     void DrawQuad(const Sprite& sprite, const Vector2 corners[4], Color color);
+    // DrawQuad in two steps: the quad worked out (no texture in `out` when there is nothing to
+    // draw), then drawn. The texture must live until then.
+    static void PrepareQuad(const Sprite& sprite, const Vector2 corners[4], Color color, PreparedQuad& out);
+    void DrawPrepared(const PreparedQuad& quad);
     // A sprite's pixels over a screen rectangle (no turn); flips mirror it.
     void DrawSprite(const Sprite& sprite, Rect screen, Color color, bool flipX = false, bool flipY = false);
     void FillRect(Rect screen, Color color, BlendMode blend = BlendMode::Alpha);

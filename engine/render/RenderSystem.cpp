@@ -43,9 +43,13 @@ struct State {
         Renderer2D* renderer;
         std::uint64_t key;
         float distance;
+        std::uint32_t quad;  // its prepared quad in `quads`, or kDrawn: drawn through Draw
         std::size_t seq;
+        static constexpr std::uint32_t kDrawn = 0xFFFFFFFFu;
     };
     std::vector<Item> items;
+    std::vector<PreparedQuad> quads;
+    bool sceneChanged = false;  // a renderer's Draw this frame may have changed the scene
     std::vector<int> layerValues;  // by sorting layer id, within one frame
 };
 
@@ -84,6 +88,7 @@ void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>&
     for (int id = 0; id <= layers; ++id) s.layerValues[std::size_t(id)] = SortingLayer::GetLayerValueFromID(id);
     int mask = cam.cullingMask();
     s.items.clear();
+    std::size_t quads = 0;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer2D* r = renderers[i];
         int layer = r->gameObject().layer();
@@ -93,17 +98,28 @@ void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>&
         if (!cam.WithinClipPlanes(distance)) continue;
         int id = r->sortingLayerID();
         int value = id >= 0 && id <= layers ? s.layerValues[std::size_t(id)] : SortingLayer::GetLayerValueFromID(id);
-        s.items.push_back({r, State::Item::Key(value, r->sortingOrder()), distance, i});
+        if (s.quads.size() <= quads) s.quads.resize(quads + 1);
+        std::uint32_t quad = r->Prepare(ctx, s.quads[quads]) ? std::uint32_t(quads++) : State::Item::kDrawn;
+        s.items.push_back({r, State::Item::Key(value, r->sortingOrder()), distance, quad, i});
     }
     std::sort(s.items.begin(), s.items.end(), [](const State::Item& a, const State::Item& b) {
         if (a.key != b.key) return a.key < b.key;  // sorting layer, then order
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
         return a.seq < b.seq;
     });
+    // Until a renderer's own Draw runs, nothing can have changed since the renderers were
+    // gathered and their quads prepared. After one that may change the scene (in this camera
+    // or an earlier one), every renderer is checked and drawn afresh.
     for (auto& item : s.items) {
-        // A renderer's draw may destroy or disable others; skip those.
-        if (item.renderer->IsDestroyed() || !item.renderer->isActiveAndEnabled()) continue;
-        item.renderer->Draw(ctx);
+        Renderer2D* r = item.renderer;
+        if (item.quad == State::Item::kDrawn || s.sceneChanged) {
+            // A renderer's draw may destroy or disable others; skip those.
+            if (r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
+            r->Draw(ctx);
+            if (!r->drawKeepsScene()) s.sceneChanged = true;
+        } else {
+            ctx.DrawPrepared(s.quads[item.quad]);
+        }
         ++s.stats.renderersDrawn;
     }
 }
@@ -171,6 +187,7 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
     if (cameras.empty()) ctx.Clear(Color::black());
 
     s.renderers.clear();
+    s.sceneChanged = false;
     Renderer2D::CollectEnabled(s.renderers);
     for (Camera* cam : cameras) {
         if (cam->IsDestroyed() || !cam->isActiveAndEnabled()) continue;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class RenderContext;
+struct PreparedQuad;
 
 // A sorting layer as content names it: by name ("Item") or by id.
 struct SortingLayerRef {
@@ -44,6 +45,14 @@ public:
 
     // Draws through the context's current camera.
     virtual void Draw(RenderContext& ctx) = 0;
+    // A renderer that is one quad may work it out here instead, when the camera gathers its
+    // renderers (in the order they were enabled, close to their order in memory); the camera
+    // then draws the quads in sorting order from its own list, without walking the scene a
+    // second time in a scattered order. False: drawn through Draw.
+    virtual bool Prepare(const RenderContext& /*ctx*/, PreparedQuad& /*out*/) const { return false; }
+    // True when Draw changes nothing but the renderer's own caches (no renderer is disabled,
+    // destroyed or changed by it), so the quads prepared for the renderers after it still hold.
+    virtual bool drawKeepsScene() const { return false; }
 
     // Enabled renderers on active objects, in the order they were enabled.
     static void CollectEnabled(std::vector<Renderer2D*>& out);

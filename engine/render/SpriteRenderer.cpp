@@ -46,11 +46,19 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
+    PreparedQuad q;
+    Prepare(ctx, q);
+    ctx.DrawPrepared(q);
+}
+
+bool SpriteRenderer::Prepare(const RenderContext& ctx, PreparedQuad& out) const {
+    out.texture = nullptr;
     Vector3 world[4];
-    if (!m_Sprite || !m_Sprite->texture || !WorldCorners(world)) return;
+    if (!m_Sprite || !m_Sprite->texture || !WorldCorners(world)) return true;
     Vector2 screen[4];
     for (int i = 0; i < 4; ++i) screen[i] = ctx.WorldToScreen(world[i]);
-    ctx.DrawQuad(*m_Sprite, screen, m_Color);
+    RenderContext::PrepareQuad(*m_Sprite, screen, m_Color, out);
+    return true;
 }
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& b) {

@@ -114,6 +114,43 @@ TEST_F(SortingTest, CamerasDrawByDepthThenPassesThenPostEffects) {
     EXPECT_EQ(RenderSystem::lastFrame().cameras, 2);
 }
 
+// A renderer whose draw changes the scene: it disables one renderer, destroys another and
+// moves a third, all drawn after it.
+class MeddlingRenderer : public Renderer2D {
+public:
+    const char* TypeName() const override { return "MeddlingRenderer"; }
+    Rect bounds() const override { return {}; }
+    void Draw(RenderContext&) override {
+        if (SpriteRenderer* s = disable.Get()) s->SetEnabled(false);
+        if (SpriteRenderer* s = destroy.Get()) Destroy(&s->gameObject());
+        if (SpriteRenderer* s = move.Get()) s->transform().SetPosition({0, -0.5f, 0});
+    }
+    WeakRef<SpriteRenderer> disable, destroy, move;
+};
+
+TEST_F(SortingTest, RenderersAfterADrawThatChangesTheSceneAreTakenAsTheyAreThen) {
+    MakeCamera(1);
+    SpriteRenderer& before = MakeSprite("before", Solid(10, 10, kRed), {-0.5f, 0, 0});
+    SpriteRenderer& disabled = MakeSprite("disabled", Solid(10, 10, kGreen), {0.5f, 0, 0});
+    SpriteRenderer& destroyed = MakeSprite("destroyed", Solid(10, 10, kBlue), {0, 0, 0});
+    SpriteRenderer& moved = MakeSprite("moved", Solid(10, 10, kYellow), {0, 0.5f, 0});
+    auto& meddler = GameObject::Create("meddler").AddComponent<MeddlingRenderer>();
+    meddler.disable = WeakRef<SpriteRenderer>(&disabled);
+    meddler.destroy = WeakRef<SpriteRenderer>(&destroyed);
+    meddler.move = WeakRef<SpriteRenderer>(&moved);
+    // Draw order: before, the meddler, then the three it changes.
+    int order = 0;
+    for (Renderer2D* r : std::initializer_list<Renderer2D*>{&before, &meddler, &disabled, &destroyed, &moved})
+        r->SetSortingOrder(order++);
+    Render();
+    EXPECT_EQ(Pixel(50, 100), kRed);
+    EXPECT_EQ(Pixel(150, 100), kBlack);   // disabled before its turn
+    EXPECT_EQ(Pixel(100, 100), kBlack);   // destroyed before its turn
+    EXPECT_EQ(Pixel(100, 150), kBlack);   // moved away before its turn...
+    EXPECT_EQ(Pixel(100, 50), kYellow);   // ...to where it is drawn
+    EXPECT_EQ(RenderSystem::lastFrame().renderersDrawn, 3);
+}
+
 TEST(SortingLayers, IdsNamesAndValuesFollowTheProjectList) {
     ProjectSettings::SetSortingLayers({"Background", "Default", "Scene", "JVUILayer"});
     EXPECT_EQ(SortingLayer::NameToID("Default"), 0);
