@@ -5,7 +5,7 @@
 // engine loads the files as a game does (through its resources, which may pack them onto shared
 // pages); the bare program makes one texture per image.
 //
-//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [benchmark flags]
+//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--rounds=5] [benchmark flags]
 //   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
 //
 // --profile draws F frames of one side with nothing timed: under valgrind --tool=callgrind
@@ -55,6 +55,7 @@ constexpr int kSize = 64;
 constexpr int kAtlasCells = 8;  // per side
 constexpr int kWidth = 640, kHeight = 1136;
 bool g_Software = true;
+int g_Rounds = 5;  // repetitions of each case, in turns with the others
 std::string g_ImageRoot;
 
 // The pixels of image i: a round, soft-edged disc in its own colour, so that every draw blends.
@@ -282,7 +283,7 @@ void Register() {
                 std::string label = std::string(engineSide ? "engine/" : "bare_sdl/") + name + "/" + std::to_string(n);
                 auto* b = engineSide ? benchmark::RegisterBenchmark(label.c_str(), BM_Engine, kind)
                                      : benchmark::RegisterBenchmark(label.c_str(), BM_Bare, kind);
-                b->Arg(n)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly();
+                b->Arg(n)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(g_Rounds)->ReportAggregatesOnly();
                 b->ComputeStatistics("min", MinOf)->ComputeStatistics("max", MaxOf);
             }
         }
@@ -367,6 +368,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--scene=atlas") == 0) profileKind = Kind::Atlas;
         else if (std::strncmp(argv[i], "--count=", 8) == 0) profileCount = std::max(1, std::atoi(argv[i] + 8));
         else if (std::strncmp(argv[i], "--frames=", 9) == 0) profileFrames = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--rounds=", 9) == 0) g_Rounds = std::max(1, std::atoi(argv[i] + 9));
         else if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
         else if (std::strcmp(argv[i], "--renderer=software") == 0) g_Software = true;
         else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);

@@ -143,12 +143,15 @@ void RenderContext::PrepareQuad(const Sprite& sprite, const Vector2 corners[4], 
     // The sprite's own pixel rectangle: no trip through texture coordinates and back.
     const Rect& r = sprite.rect;
     out.srcX = RoundPixel(r.x), out.srcY = RoundPixel(r.y), out.srcW = RoundPixel(r.width), out.srcH = RoundPixel(r.height);
-    out.uv = sprite.uvRect();
 }
 
 void RenderContext::DrawPrepared(const PreparedQuad& q) {
     if (!q.texture) return;
-    DrawTexturedQuad(q.texture, q.corners, SDL_Rect{q.srcX, q.srcY, q.srcW, q.srcH}, q.uv, q.color, BlendMode::Alpha);
+    // Texture coordinates (for turned quads only) from the pixels.
+    float tw = float(q.texture->width()), th = float(q.texture->height());
+    Rect uv = tw > 0 && th > 0 ? Rect(float(q.srcX) / tw, float(q.srcY) / th, float(q.srcW) / tw, float(q.srcH) / th)
+                               : Rect(0, 0, 1, 1);
+    DrawTexturedQuad(q.texture, q.corners, SDL_Rect{q.srcX, q.srcY, q.srcW, q.srcH}, uv, q.color, BlendMode::Alpha);
 }
 
 void RenderContext::DrawTexturedQuad(Texture* texture, const Vector2 corners[4], const SDL_Rect& src, Rect uv,

@@ -34,13 +34,12 @@ struct Vertex2D {
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
 
 // A sprite's quad worked out ahead of its turn to be drawn: the texture, the corners on screen
-// (bottom-left, bottom-right, top-right, top-left), the texture's pixels it shows (the same as
-// texture coordinates in uv, for turned quads) and the tint. No texture: nothing to draw.
-struct PreparedQuad {
+// (bottom-left, bottom-right, top-right, top-left), the texture's pixels it shows and the tint.
+// No texture: nothing to draw. One cache line, as the camera keeps one per sprite each frame.
+struct alignas(64) PreparedQuad {
     Texture* texture = nullptr;
     Vector2 corners[4];
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
-    Rect uv;
     Color32 color;
 };
 

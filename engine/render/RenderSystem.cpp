@@ -34,7 +34,6 @@ struct State {
     RenderSystem::PassId nextId = 1;
     Signal<>::Id hook = 0;
     RenderSystem::FrameStats stats;
-    std::vector<Renderer2D*> renderers;  // scratch, within one frame
     struct Item {
         // The sorting layer's value and the sorting order in one number that orders as the pair.
         static std::uint64_t Key(int layer, int order) {
@@ -73,7 +72,7 @@ void RunPasses(const std::vector<PassEntry>& list, RenderContext& ctx) {
         if (p.fn) p.fn(ctx);
 }
 
-void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>& renderers) {
+void DrawCamera(Camera& cam, RenderContext& ctx) {
     State& s = S();
     ctx.SetCamera(&cam);
     if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
@@ -89,19 +88,23 @@ void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>&
     int mask = cam.cullingMask();
     s.items.clear();
     std::size_t quads = 0;
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        Renderer2D* r = renderers[i];
+    std::size_t seq = 0;
+    // One walk over the scene, in the order the renderers were enabled: gathered, culled and
+    // their quads prepared while each is at hand.
+    Renderer2D::ForEachEnabled([&](Renderer2D& renderer) {
+        Renderer2D* r = &renderer;
+        std::size_t i = seq++;
         int layer = r->gameObject().layer();
-        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
+        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) return;
         Vector3 offset = r->transform().position() - camPos;
         float distance = unturned ? offset.z : (inv * offset).z;
-        if (!cam.WithinClipPlanes(distance)) continue;
+        if (!cam.WithinClipPlanes(distance)) return;
         int id = r->sortingLayerID();
         int value = id >= 0 && id <= layers ? s.layerValues[std::size_t(id)] : SortingLayer::GetLayerValueFromID(id);
         if (s.quads.size() <= quads) s.quads.resize(quads + 1);
         std::uint32_t quad = r->Prepare(ctx, s.quads[quads]) ? std::uint32_t(quads++) : State::Item::kDrawn;
         s.items.push_back({r, State::Item::Key(value, r->sortingOrder()), distance, quad, i});
-    }
+    });
     std::sort(s.items.begin(), s.items.end(), [](const State::Item& a, const State::Item& b) {
         if (a.key != b.key) return a.key < b.key;  // sorting layer, then order
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
@@ -110,7 +113,11 @@ void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>&
     // Until a renderer's own Draw runs, nothing can have changed since the renderers were
     // gathered and their quads prepared. After one that may change the scene (in this camera
     // or an earlier one), every renderer is checked and drawn afresh.
-    for (auto& item : s.items) {
+    const std::size_t count = s.items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const State::Item& item = s.items[k];
+        // The next quads are asked for early: each draw in between evicts what they were in.
+        if (k + 2 < count && s.items[k + 2].quad != State::Item::kDrawn) __builtin_prefetch(&s.quads[s.items[k + 2].quad]);
         Renderer2D* r = item.renderer;
         if (item.quad == State::Item::kDrawn || s.sceneChanged) {
             // A renderer's draw may destroy or disable others; skip those.
@@ -186,15 +193,12 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     if (cameras.empty()) ctx.Clear(Color::black());
 
-    s.renderers.clear();
     s.sceneChanged = false;
-    Renderer2D::CollectEnabled(s.renderers);
     for (Camera* cam : cameras) {
         if (cam->IsDestroyed() || !cam->isActiveAndEnabled()) continue;
-        DrawCamera(*cam, ctx, s.renderers);
+        DrawCamera(*cam, ctx);
         ++s.stats.cameras;
     }
-    s.renderers.clear();
 
     ctx.SetCamera(Camera::main());
     RunPasses(s.passes, ctx);
