@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The render_sprites scene on SDL's OpenGL renderer in a window (under Xvfb when there is no
-# display), beside LOVE 11.4 drawing the same scene (500 own textures, and one atlas page).
-# The engine's and LOVE's runs take turns; each prints median, min and max frame times.
+# display), beside LOVE 11.4 drawing the same scene (own textures, and one atlas page), at
+# 100, 500, 2000 and 5000 sprites. The engine's program and LOVE's take turns, ROUNDS times;
+# each run reports the median of its repetitions, and the summary gives min, median and max
+# of those over the rounds, with the engine's median over LOVE's.
+#   ROUNDS=5 COUNTS="100 500 2000 5000" bench/render_gl.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${LOCKWYN_BUILD:-build-bench}
@@ -20,11 +23,41 @@ run() {
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 rounds=${ROUNDS:-3}
+counts=${COUNTS:-100 500 2000 5000}
+filter=$(echo "$counts" | tr ' ' '|')
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+echo "load before: $(uptime)"
 for round in $(seq "$rounds"); do
   echo "-- round $round"
-  run "$build/bench/bench_render_sprites" --renderer=opengl --benchmark_filter='/500$|/500/' 2>/dev/null |
-    sed -n '/engine frame \/ bare/,$p'
+  # "  atlas/500  engine 123.4 (..)  bare 120.1 (..)  ratio 1.03x" -> "engine atlas/500 123.4"
+  run "$build/bench/bench_render_sprites" --renderer=opengl --benchmark_filter="/($filter)/" 2>/dev/null |
+    sed -n '/engine frame \/ bare/,$p' | tee /dev/stderr |
+    awk '$2 == "engine" { print "engine", $1, $3; print "bare", $1, $6 }' >>"$results"
   for kind in textures atlas; do
-    run love bench/love_sprites "$kind" 500 2>/dev/null | grep '^love/' | sed 's/^/  /'
+    # "love/atlas/500 median 123.4 min .. max .." -> "love atlas/500 123.4"
+    # shellcheck disable=SC2086
+    run love bench/love_sprites "$kind" $counts 2>/dev/null | grep '^love/' | tee /dev/stderr |
+      awk '{ sub("^love/", "", $1); print "love", $1, $3 }' >>"$results"
   done
-done
+done 2>&1 | sed 's/^/  /'
+echo "load after: $(uptime)"
+echo
+echo "OpenGL in a window: frame time in us over $rounds rounds in turns (min / median / max of the runs' medians)"
+sort -k2,2 -k1,1 "$results" | awk '
+  function report(   n, i, j, t, med) {
+    if (key == "") return
+    for (s in cnt) {
+      n = cnt[s]
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[s, j] < v[s, i]) { t = v[s, i]; v[s, i] = v[s, j]; v[s, j] = t }
+      med = n % 2 ? v[s, (n + 1) / 2] : (v[s, n / 2] + v[s, n / 2 + 1]) / 2
+      line[s] = sprintf("%s %.1f / %.1f / %.1f", s, v[s, 1], med, v[s, n]); m[s] = med
+    }
+    printf "  %-15s %-34s %-34s %-34s", key, line["engine"], line["bare"], line["love"]
+    if (m["love"] > 0) printf "  engine/love %.3fx", m["engine"] / m["love"]
+    printf "\n"
+    delete cnt; delete v; delete line; delete m
+  }
+  $2 != key { report(); key = $2 }
+  { cnt[$1]++; v[$1, cnt[$1]] = $3 }
+  END { report() }'

@@ -5,7 +5,12 @@
 // engine loads the files as a game does (through its resources, which may pack them onto shared
 // pages); the bare program makes one texture per image.
 //
-//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [benchmark flags]
+//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--rounds=5] [benchmark flags]
+//   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
+//
+// --profile draws F frames of one side with nothing timed: under valgrind --tool=callgrind
+// --collect-atstart=no only those frames are counted (the scene's building and the first frame
+// are left out), which gives instruction counts that hold still on a loaded machine.
 //
 // software: the software renderer offscreen (the headless backend). opengl: SDL's OpenGL
 // renderer in a window, vsync off (run under Xvfb where there is no display). On the software
@@ -24,6 +29,12 @@
 #include <vector>
 
 #include <unistd.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "engine/app/Engine.h"
 #include "engine/object/World.h"
@@ -44,6 +55,7 @@ constexpr int kSize = 64;
 constexpr int kAtlasCells = 8;  // per side
 constexpr int kWidth = 640, kHeight = 1136;
 bool g_Software = true;
+int g_Rounds = 5;  // repetitions of each case, in turns with the others
 std::string g_ImageRoot;
 
 // The pixels of image i: a round, soft-edged disc in its own colour, so that every draw blends.
@@ -96,7 +108,7 @@ std::string WriteImages(int n) {
     return root;
 }
 
-void StartEngine() {
+void StartEngine(int images) {
     EngineOptions eo;
     eo.headless = g_Software;
     eo.screenWidth = kWidth;
@@ -109,7 +121,7 @@ void StartEngine() {
         std::exit(1);
     }
     RenderSystem::Install(LOCKWYN_ASSETS_DIR);
-    g_ImageRoot = WriteImages(5000);
+    g_ImageRoot = WriteImages(images);
     if (g_ImageRoot.empty()) {
         std::fprintf(stderr, "render_sprites: cannot write the scene's images\n");
         std::exit(1);
@@ -271,7 +283,7 @@ void Register() {
                 std::string label = std::string(engineSide ? "engine/" : "bare_sdl/") + name + "/" + std::to_string(n);
                 auto* b = engineSide ? benchmark::RegisterBenchmark(label.c_str(), BM_Engine, kind)
                                      : benchmark::RegisterBenchmark(label.c_str(), BM_Bare, kind);
-                b->Arg(n)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly();
+                b->Arg(n)->Unit(benchmark::kMicrosecond)->MinTime(0.3)->Repetitions(g_Rounds)->ReportAggregatesOnly();
                 b->ComputeStatistics("min", MinOf)->ComputeStatistics("max", MaxOf);
             }
         }
@@ -282,7 +294,8 @@ void Register() {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Figures {
-        double median = 0, min = 0, max = 0;
+        double median = 0, min = 0, max = 0;          // wall time
+        double cpuMedian = 0, cpuMin = 0, cpuMax = 0;  // this thread's processor time
     };
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
@@ -290,38 +303,73 @@ public:
             std::string name = r.run_name.function_name;
             if (!m_Figures.count(name)) m_Order.push_back(name);
             Figures& f = m_Figures[name];
-            double t = r.GetAdjustedRealTime();
-            if (r.aggregate_name == "median") f.median = t;
-            if (r.aggregate_name == "min") f.min = t;
-            if (r.aggregate_name == "max") f.max = t;
+            double t = r.GetAdjustedRealTime(), c = r.GetAdjustedCPUTime();
+            if (r.aggregate_name == "median") f.median = t, f.cpuMedian = c;
+            if (r.aggregate_name == "min") f.min = t, f.cpuMin = c;
+            if (r.aggregate_name == "max") f.max = t, f.cpuMax = c;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Summary() const {
         std::printf("\n%s renderer: engine frame / bare SDL2 program (median of runs in turns; min..max in us)\n",
                     g_Software ? "software (offscreen)" : "OpenGL (window)");
-        for (const std::string& name : m_Order) {
-            if (name.rfind("engine/", 0) != 0) continue;
-            const Figures& f = m_Figures.at(name);
-            auto bare = m_Figures.find("bare_sdl/" + name.substr(7));
-            if (bare == m_Figures.end() || bare->second.median <= 0) continue;
-            std::printf("  %-16s engine %8.1f (%.1f..%.1f)  bare %8.1f (%.1f..%.1f)  ratio %.3fx\n", name.substr(7).c_str(),
-                        f.median, f.min, f.max, bare->second.median, bare->second.min, bare->second.max,
-                        f.median / bare->second.median);
-        }
+        PrintRows(false);
+        if (!g_Software) return;  // the GL driver draws on threads of its own: processor time of ours says little
+        // On a loaded machine a thread waiting for a processor loses wall time but not
+        // processor time; the software renderer draws on this thread alone.
+        std::printf("\nthe same in processor time\n");
+        PrintRows(true);
     }
 
 private:
+    void PrintRows(bool cpu) const {
+        for (const std::string& name : m_Order) {
+            if (name.rfind("engine/", 0) != 0) continue;
+            auto bare = m_Figures.find("bare_sdl/" + name.substr(7));
+            if (bare == m_Figures.end()) continue;
+            const Figures &f = m_Figures.at(name), &b = bare->second;
+            double fm = cpu ? f.cpuMedian : f.median, bm = cpu ? b.cpuMedian : b.median;
+            if (bm <= 0) continue;
+            std::printf("  %-16s engine %8.1f (%.1f..%.1f)  bare %8.1f (%.1f..%.1f)  ratio %.3fx\n", name.substr(7).c_str(),
+                        fm, cpu ? f.cpuMin : f.min, cpu ? f.cpuMax : f.max, bm, cpu ? b.cpuMin : b.min,
+                        cpu ? b.cpuMax : b.max, fm / bm);
+        }
+    }
+
     std::map<std::string, Figures> m_Figures;
     std::vector<std::string> m_Order;
 };
+
+// Draws `frames` frames of one side between two toggles of callgrind's collection.
+int Profile(bool engineSide, Kind kind, int n, int frames) {
+    SDL_Renderer* r = Engine::Get().backend()->renderer();
+    BareScene bare;
+    if (engineSide) BuildEngineScene(kind, n);
+    else BuildBare(bare, r, kind, n);
+    for (int i = 0; i < 10; ++i) engineSide ? Engine::Get().RunFrame() : DrawBare(r, bare, true);
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < frames; ++i) engineSide ? Engine::Get().RunFrame() : DrawBare(r, bare, true);
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("profiled %d frames of %s/%s/%d\n", frames, engineSide ? "engine" : "bare_sdl",
+                kind == Kind::Atlas ? "atlas" : "textures", n);
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> args;
+    std::string profile;
+    Kind profileKind = Kind::Atlas;
+    int profileCount = 500, profileFrames = 10;
     for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
+        if (std::strncmp(argv[i], "--profile=", 10) == 0) profile = argv[i] + 10;
+        else if (std::strcmp(argv[i], "--scene=textures") == 0) profileKind = Kind::Textures;
+        else if (std::strcmp(argv[i], "--scene=atlas") == 0) profileKind = Kind::Atlas;
+        else if (std::strncmp(argv[i], "--count=", 8) == 0) profileCount = std::max(1, std::atoi(argv[i] + 8));
+        else if (std::strncmp(argv[i], "--frames=", 9) == 0) profileFrames = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--rounds=", 9) == 0) g_Rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
         else if (std::strcmp(argv[i], "--renderer=software") == 0) g_Software = true;
         else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);
         else if (std::strcmp(argv[i], "--pages=auto") == 0) TexturePages::SetMode(TexturePages::Mode::Auto);
@@ -334,7 +382,8 @@ int main(int argc, char** argv) {
     // Unless asked otherwise, the two sides take turns.
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
-    StartEngine();
+    // A profile of the atlas scene needs no files; one keeps the folder there.
+    StartEngine(profile.empty() ? 5000 : profileKind == Kind::Textures ? std::min(profileCount, 5000) : 1);
     if (!g_Software) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(Engine::Get().backend()->renderer(), &info);
@@ -342,6 +391,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render_sprites: the window's renderer is %s, not opengl\n", info.name);
             return 1;
         }
+    }
+    if (!profile.empty()) {
+        if (profile != "engine" && profile != "bare") {
+            std::fprintf(stderr, "render_sprites: --profile=engine or --profile=bare\n");
+            return 2;
+        }
+        int rc = Profile(profile == "engine", profileKind, std::min(profileCount, 5000), profileFrames);
+        World::Get().Clear();
+        Engine::Get().Shutdown();
+        std::string rm = "rm -rf '" + g_ImageRoot + "'";
+        return std::system(rm.c_str()) == 0 ? rc : 1;
     }
     Register();
     benchmark::AddCustomContext("renderer", g_Software ? "software offscreen" : "opengl window");

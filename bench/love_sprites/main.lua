@@ -3,6 +3,9 @@
 -- placement as bench_render_sprites. Prints the median, min and max frame time of five
 -- repetitions per case, in microseconds.
 --   love bench/love_sprites [textures|atlas] [count ...]
+--   love bench/love_sprites [textures|atlas] count --frames=F
+-- With --frames it draws 10 frames to warm up and then F frames, timing nothing: two runs
+-- under callgrind with different F give the instructions of one frame by their difference.
 local SIZE, CELLS, W, H = 64, 8, 640, 1136
 
 local function pixel(i, x, y)
@@ -73,8 +76,18 @@ end
 function love.load(arg)
   love.window.setMode(W, H, { vsync = 0, resizable = false, highdpi = false })
   local kind = arg[1] or "textures"
-  local counts = {}
-  for k = 2, #arg do counts[#counts + 1] = tonumber(arg[k]) end
+  local counts, frames = {}, nil
+  for k = 2, #arg do
+    local f = arg[k]:match("^%-%-frames=(%d+)$")
+    if f then frames = tonumber(f) else counts[#counts + 1] = tonumber(arg[k]) end
+  end
+  if frames then
+    local draws = build(kind, counts[1] or 500)
+    for _ = 1, 10 + frames do frame(draws) end
+    print(string.format("love/%s/%d drew %d frames", kind, counts[1] or 500, frames))
+    love.event.quit(0)
+    return
+  end
   if #counts == 0 then counts = { 100, 500, 2000, 5000 } end
   for _, n in ipairs(counts) do
     local draws = build(kind, n)

@@ -75,6 +75,10 @@ public:
         SDL_SetHint(SDL_HINT_ORIENTATIONS,
                     config.height >= config.width ? "Portrait PortraitUpsideDown" : "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        // SDL stops batching draws when a render driver is asked for by name (SDL_RENDER_DRIVER),
+        // in case the program talks to the graphics API itself. The engine never does, so its
+        // draws are batched whichever driver is chosen.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
             error = std::string("video: ") + SDL_GetError();
             return false;

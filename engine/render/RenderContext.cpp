@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Quaternion.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -31,6 +33,9 @@ SDL_BlendMode CopyBlend(const Texture& t, BlendMode blend, Color32 tint) {
 // A rectangle edge to the nearest pixel boundary; halves go up, the same for every sprite.
 float SnapEdge(float v) { return std::floor(v + 0.5f); }
 
+// A sprite rectangle's coordinate (never negative) to whole pixels, halves up as lround does.
+int RoundPixel(float v) { return static_cast<int>(double(v) + 0.5); }
+
 // Vertices handed to SDL; reused from call to call.
 std::vector<SDL_Vertex>& Scratch() {
     static std::vector<SDL_Vertex> v;
@@ -42,9 +47,20 @@ std::vector<SDL_Vertex>& Scratch() {
 RenderContext::RenderContext(SDL_Renderer* renderer, int width, int height)
     : m_Renderer(renderer), m_Width(width), m_Height(height) {}
 
-void RenderContext::SetCamera(Camera* camera) { m_Camera = camera; }
+void RenderContext::SetCamera(Camera* camera) {
+    m_Camera = camera;
+    if (!camera) return;
+    // An unturned camera maps by a shift and a scale, done here without the camera's turn;
+    // the arithmetic is the camera's own, so points land where Camera::WorldToScreenPoint says.
+    Quaternion q = camera->transform().rotation();
+    m_CameraUnturned = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    m_CameraPos = camera->transform().position();
+    m_PixelsPerUnit = camera->pixelsPerUnit();
+    m_HalfWidth = float(camera->pixelWidth()) * 0.5f;
+    m_HalfHeight = float(camera->pixelHeight()) * 0.5f;
+}
 
-Vector2 RenderContext::WorldToScreen(Vector3 world) const { return WorldToScreenPointOrSelf(m_Camera, world); }
+Vector2 RenderContext::TurnedWorldToScreen(Vector3 world) const { return WorldToScreenPointOrSelf(m_Camera, world); }
 
 void RenderContext::SetBlend(BlendMode blend) { SDL_SetRenderDrawBlendMode(m_Renderer, ToSdl(blend)); }
 
@@ -77,9 +93,7 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const Vertex2D> ve
     if (texture) {
         tex = texture->Get(m_Renderer);
         if (!tex) return;  // the texture could not be made (reported once by Texture)
-        SDL_SetTextureBlendMode(tex, ToSdl(blend));
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        texture->ApplyDrawState(tex, ToSdl(blend), Color32{});
     } else {
         SetBlend(blend);
     }
@@ -103,6 +117,45 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const Vertex2D> ve
 void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv, Color color, BlendMode blend) {
     Color32 c = Color32::From(color);
     if (c.a == 0 && blend == BlendMode::Alpha) return;
+    if (!texture) {
+        DrawTexturedQuad(nullptr, corners, {}, uv, c, blend);
+        return;
+    }
+    float tw = float(texture->width()), th = float(texture->height());
+    SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
+                 int(std::lround(uv.height * th))};
+    DrawTexturedQuad(texture, corners, src, uv, c, blend);
+}
+
+void RenderContext::DrawQuad(const Sprite& sprite, const Vector2 corners[4], Color color) {
+    PreparedQuad q;
+    PrepareQuad(sprite, corners, color, q);
+    DrawPrepared(q);
+}
+
+void RenderContext::PrepareQuad(const Sprite& sprite, const Vector2 corners[4], Color color, PreparedQuad& out) {
+    out.texture = nullptr;
+    if (!sprite.texture) return;
+    out.color = Color32::From(color);
+    if (out.color.a == 0) return;
+    out.texture = sprite.texture.get();
+    for (int i = 0; i < 4; ++i) out.corners[i] = corners[i];
+    // The sprite's own pixel rectangle: no trip through texture coordinates and back.
+    const Rect& r = sprite.rect;
+    out.srcX = RoundPixel(r.x), out.srcY = RoundPixel(r.y), out.srcW = RoundPixel(r.width), out.srcH = RoundPixel(r.height);
+}
+
+void RenderContext::DrawPrepared(const PreparedQuad& q) {
+    if (!q.texture) return;
+    // Texture coordinates (for turned quads only) from the pixels.
+    float tw = float(q.texture->width()), th = float(q.texture->height());
+    Rect uv = tw > 0 && th > 0 ? Rect(float(q.srcX) / tw, float(q.srcY) / th, float(q.srcW) / tw, float(q.srcH) / th)
+                               : Rect(0, 0, 1, 1);
+    DrawTexturedQuad(q.texture, q.corners, SDL_Rect{q.srcX, q.srcY, q.srcW, q.srcH}, uv, q.color, BlendMode::Alpha);
+}
+
+void RenderContext::DrawTexturedQuad(Texture* texture, const Vector2 corners[4], const SDL_Rect& src, Rect uv,
+                                     Color32 c, BlendMode blend) {
     const Vector2 &bl = corners[0], &br = corners[1], &tr = corners[2], &tl = corners[3];
     // Transforms leave crumbs of rounding; a thousandth of a pixel is no turn.
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -126,14 +179,9 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
         // scale), and neighbours that share an edge share its pixel column.
         x0 = SnapEdge(x0), x1 = SnapEdge(x1), y0 = SnapEdge(y0), y1 = SnapEdge(y1);
         if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
-        float tw = float(texture->width()), th = float(texture->height());
-        SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
-                     int(std::lround(uv.height * th))};
         if (src.w <= 0 || src.h <= 0) return;
         SDL_FRect dst{x0, FlipY(y1), x1 - x0, y1 - y0};
-        SDL_SetTextureBlendMode(tex, CopyBlend(*texture, blend, c));
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
+        texture->ApplyDrawState(tex, CopyBlend(*texture, blend, c), c);
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_Renderer, tex, &src, &dst);
         else SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         ++m_DrawCalls;
@@ -153,15 +201,10 @@ void RenderContext::DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv
         // Unflipped, the image's y edge is the x edge turned a further quarter.
         bool flipV = turn > 0 ? e2.x > 0 : e2.x < 0;
         Vector2 centre = (bl + tr) * 0.5f;
-        float tw = float(texture->width()), th = float(texture->height());
-        SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
-                     int(std::lround(uv.height * th))};
         if (src.w <= 0 || src.h <= 0) return;
         float left = SnapEdge(centre.x - w / 2), top = SnapEdge(FlipY(centre.y) - h / 2);
         SDL_FRect dst{left, top, SnapEdge(centre.x + w / 2) - left, SnapEdge(FlipY(centre.y) + h / 2) - top};
-        SDL_SetTextureBlendMode(tex, CopyBlend(*texture, blend, c));
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
+        texture->ApplyDrawState(tex, CopyBlend(*texture, blend, c), c);
         // SDL turns clockwise on its top-down screen.
         SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, -turn, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         ++m_DrawCalls;

@@ -17,6 +17,7 @@
 #include "engine/math/Vector.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -32,6 +33,16 @@ struct Vertex2D {
 
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
 
+// A sprite's quad worked out ahead of its turn to be drawn: the texture, the corners on screen
+// (bottom-left, bottom-right, top-right, top-left), the texture's pixels it shows and the tint.
+// No texture: nothing to draw. One cache line, as the camera keeps one per sprite each frame.
+struct alignas(64) PreparedQuad {
+    Texture* texture = nullptr;
+    Vector2 corners[4];
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    Color32 color;
+};
+
 class RenderContext {
 public:
     RenderContext(SDL_Renderer* renderer, int width, int height);
@@ -40,11 +51,18 @@ public:
     int width() const { return m_Width; }
     int height() const { return m_Height; }
 
-    // The camera drawing now (null in passes that draw without one).
+    // The camera drawing now (null in passes that draw without one). Its placement and the
+    // screen size are taken when it is set: every point of one camera's drawing maps alike.
     Camera* camera() const { return m_Camera; }
     void SetCamera(Camera* camera);
     // World point to screen pixels through the current camera (the identity without one).
-    Vector2 WorldToScreen(Vector3 world) const;
+    Vector2 WorldToScreen(Vector3 world) const {
+        if (!m_Camera) return {world.x, world.y};
+        if (m_CameraUnturned)
+            return {(world.x - m_CameraPos.x) * m_PixelsPerUnit + m_HalfWidth,
+                    (world.y - m_CameraPos.y) * m_PixelsPerUnit + m_HalfHeight};
+        return TurnedWorldToScreen(world);
+    }
 
     // Fills the whole target (or the clip rectangle, when one is set) with `color`.
     void Clear(Color color);
@@ -55,6 +73,12 @@ public:
     // A textured quad from four corners in the order bottom-left, bottom-right, top-right,
     // top-left, showing `uv` of the texture (origin top-left), tinted by `color`.
     void DrawQuad(Texture* texture, const Vector2 corners[4], Rect uv, Color color, BlendMode blend = BlendMode::Alpha);
+    // The same for a sprite's pixels: its rectangle of its texture, not texture coordinates.
+    void DrawQuad(const Sprite& sprite, const Vector2 corners[4], Color color);
+    // DrawQuad in two steps: the quad worked out (no texture in `out` when there is nothing to
+    // draw), then drawn. The texture must live until then.
+    static void PrepareQuad(const Sprite& sprite, const Vector2 corners[4], Color color, PreparedQuad& out);
+    void DrawPrepared(const PreparedQuad& quad);
     // A sprite's pixels over a screen rectangle (no turn); flips mirror it.
     void DrawSprite(const Sprite& sprite, Rect screen, Color color, bool flipX = false, bool flipY = false);
     void FillRect(Rect screen, Color color, BlendMode blend = BlendMode::Alpha);
@@ -70,6 +94,11 @@ public:
     int triangles() const { return m_Triangles; }
 
 private:
+    // A quad showing `src` of the texture, in pixels (`uv` on the triangle path, taken when
+    // the quad is neither upright nor a quarter turn, or has no texture).
+    void DrawTexturedQuad(Texture* texture, const Vector2 corners[4], const SDL_Rect& src, Rect uv, Color32 c,
+                          BlendMode blend);
+    Vector2 TurnedWorldToScreen(Vector3 world) const;
     void ApplyClip();
     void SetBlend(BlendMode blend);
     float FlipY(float y) const { return float(m_Height) - y; }
@@ -77,6 +106,9 @@ private:
     SDL_Renderer* m_Renderer;
     int m_Width, m_Height;
     Camera* m_Camera = nullptr;
+    bool m_CameraUnturned = false;
+    Vector3 m_CameraPos;
+    float m_PixelsPerUnit = 0, m_HalfWidth = 0, m_HalfHeight = 0;
     std::vector<Rect> m_Clips;
     int m_DrawCalls = 0;
     int m_Triangles = 0;

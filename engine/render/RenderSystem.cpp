@@ -34,14 +34,22 @@ struct RenderSystemState {
     RenderSystem::PassId nextId = 1;
     Signal<>::Id hook = 0;
     RenderSystem::FrameStats stats;
-    std::vector<Renderer2D*> renderers;  // scratch, within one frame
     struct Item {
+        // The sorting layer's value and the sorting order in one number that orders as the pair.
+        static std::uint64_t Key(int layer, int order) {
+            return (std::uint64_t(std::uint32_t(layer) ^ 0x80000000u) << 32) | (std::uint32_t(order) ^ 0x80000000u);
+        }
         Renderer2D* renderer;
-        int layer, order;
+        std::uint64_t key;
         float distance;
+        std::uint32_t quad;  // its prepared quad in `quads`, or kDrawn: drawn through Draw
         std::size_t seq;
+        static constexpr std::uint32_t kDrawn = 0xFFFFFFFFu;
     };
     std::vector<Item> items;
+    std::vector<PreparedQuad> quads;
+    bool sceneChanged = false;  // a renderer's Draw this frame may have changed the scene
+    std::vector<int> layerValues;  // by sorting layer id, within one frame
 };
 
 RenderSystemState& S() {
@@ -64,33 +72,61 @@ void RunPasses(const std::vector<PassEntry>& list, RenderContext& ctx) {
         if (p.fn) p.fn(ctx);
 }
 
-void DrawCamera(Camera& cam, RenderContext& ctx, const std::vector<Renderer2D*>& renderers) {
+void DrawCamera(Camera& cam, RenderContext& ctx) {
     RenderSystemState& s = S();
     ctx.SetCamera(&cam);
     if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
 
     Vector3 camPos = cam.transform().position();
     Quaternion inv = cam.transform().rotation().Inverse();
+    // Unturned, a renderer's distance is its z past the camera's: the turn would leave it so.
+    bool unturned = inv.x == 0 && inv.y == 0 && inv.z == 0 && inv.w == 1;
+    // Layer values by id, looked up once a frame rather than once a renderer.
+    int layers = SortingLayer::layerCount();
+    s.layerValues.resize(std::size_t(layers) + 1);
+    for (int id = 0; id <= layers; ++id) s.layerValues[std::size_t(id)] = SortingLayer::GetLayerValueFromID(id);
     int mask = cam.cullingMask();
     s.items.clear();
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        Renderer2D* r = renderers[i];
+    std::size_t quads = 0;
+    std::size_t seq = 0;
+    // One walk over the scene, in the order the renderers were enabled: gathered, culled and
+    // their quads prepared while each is at hand.
+    Renderer2D::ForEachEnabled([&](Renderer2D& renderer) {
+        Renderer2D* r = &renderer;
+        std::size_t i = seq++;
         int layer = r->gameObject().layer();
-        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
-        float distance = (inv * (r->transform().position() - camPos)).z;
-        if (!cam.WithinClipPlanes(distance)) continue;
-        s.items.push_back({r, SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(), distance, i});
-    }
+        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) return;
+        Vector3 offset = r->transform().position() - camPos;
+        float distance = unturned ? offset.z : (inv * offset).z;
+        if (!cam.WithinClipPlanes(distance)) return;
+        int id = r->sortingLayerID();
+        int value = id >= 0 && id <= layers ? s.layerValues[std::size_t(id)] : SortingLayer::GetLayerValueFromID(id);
+        if (s.quads.size() <= quads) s.quads.resize(quads + 1);
+        std::uint32_t quad = r->Prepare(ctx, s.quads[quads]) ? std::uint32_t(quads++) : RenderSystemState::Item::kDrawn;
+        s.items.push_back({r, RenderSystemState::Item::Key(value, r->sortingOrder()), distance, quad, i});
+    });
     std::sort(s.items.begin(), s.items.end(), [](const RenderSystemState::Item& a, const RenderSystemState::Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
+        if (a.key != b.key) return a.key < b.key;  // sorting layer, then order
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
         return a.seq < b.seq;
     });
-    for (auto& item : s.items) {
-        // A renderer's draw may destroy or disable others; skip those.
-        if (item.renderer->IsDestroyed() || !item.renderer->isActiveAndEnabled()) continue;
-        item.renderer->Draw(ctx);
+    // Until a renderer's own Draw runs, nothing can have changed since the renderers were
+    // gathered and their quads prepared. After one that may change the scene (in this camera
+    // or an earlier one), every renderer is checked and drawn afresh.
+    const std::size_t count = s.items.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const RenderSystemState::Item& item = s.items[k];
+        // The next quads are asked for early: each draw in between evicts what they were in.
+        if (k + 2 < count && s.items[k + 2].quad != RenderSystemState::Item::kDrawn) __builtin_prefetch(&s.quads[s.items[k + 2].quad]);
+        Renderer2D* r = item.renderer;
+        if (item.quad == RenderSystemState::Item::kDrawn || s.sceneChanged) {
+            // A renderer's draw may destroy or disable others; skip those.
+            if (r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
+            r->Draw(ctx);
+            if (!r->drawKeepsScene()) s.sceneChanged = true;
+        } else {
+            ctx.DrawPrepared(s.quads[item.quad]);
+        }
         ++s.stats.renderersDrawn;
     }
 }
@@ -157,14 +193,12 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     if (cameras.empty()) ctx.Clear(Color::black());
 
-    s.renderers.clear();
-    Renderer2D::CollectEnabled(s.renderers);
+    s.sceneChanged = false;
     for (Camera* cam : cameras) {
         if (cam->IsDestroyed() || !cam->isActiveAndEnabled()) continue;
-        DrawCamera(*cam, ctx, s.renderers);
+        DrawCamera(*cam, ctx);
         ++s.stats.cameras;
     }
-    s.renderers.clear();
 
     ctx.SetCamera(Camera::main());
     RunPasses(s.passes, ctx);

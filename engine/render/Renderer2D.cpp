@@ -9,20 +9,24 @@
 namespace engine {
 namespace {
 
-std::vector<WeakRef<Renderer2D>>& EnabledRenderers() {
+}  // namespace
+
+std::vector<WeakRef<Renderer2D>>& Renderer2D::EnabledList() {
     static auto* list = new std::vector<WeakRef<Renderer2D>>();  // outlives the world at exit
     return *list;
 }
 
-}  // namespace
+void Renderer2D::DropStale() {
+    std::erase_if(EnabledList(), [](const WeakRef<Renderer2D>& r) { return r.IsEmpty(); });
+}
 
 Renderer2D::~Renderer2D() = default;
 
-void Renderer2D::OnEnable() { EnabledRenderers().push_back(WeakRef<Renderer2D>(this)); }
+void Renderer2D::OnEnable() { EnabledList().push_back(WeakRef<Renderer2D>(this)); }
 
 void Renderer2D::OnDisable() {
     WeakRef<Renderer2D> me(this);
-    auto& list = EnabledRenderers();
+    auto& list = EnabledList();
     // From the back: the renderer disabled last is most often the one enabled last.
     for (std::size_t i = list.size(); i-- > 0;)
         if (list[i] == me) {
@@ -32,17 +36,7 @@ void Renderer2D::OnDisable() {
 }
 
 void Renderer2D::CollectEnabled(std::vector<Renderer2D*>& out) {
-    auto& list = EnabledRenderers();
-    bool stale = false;
-    for (auto& ref : list) {
-        Renderer2D* r = ref.Get();
-        if (!r) {
-            stale = true;
-            continue;
-        }
-        if (!r->IsDestroyed() && r->gameObject().activeInHierarchy() && !r->gameObject().IsDestroyed()) out.push_back(r);
-    }
-    if (stale) std::erase_if(list, [](const WeakRef<Renderer2D>& r) { return r.IsEmpty(); });
+    ForEachEnabled([&out](Renderer2D& r) { out.push_back(&r); });
 }
 
 void Renderer2D::SetSortingLayerID(int id) { m_SortingLayer.id = SortingLayer::IsValid(id) ? id : 0; }

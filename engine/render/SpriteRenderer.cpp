@@ -14,7 +14,19 @@ bool SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     float y0 = -m_Sprite->pivot.y * size.y, y1 = y0 + size.y;
     if (m_FlipX) x0 = -x0, x1 = -x1;
     if (m_FlipY) y0 = -y0, y1 = -y1;
-    Matrix4x4 m = transform().localToWorldMatrix();
+    const Transform& t = transform();
+    Quaternion q = t.localRotation();
+    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && !t.parent()) {
+        // Most sprites stand unturned at the root: a scale and a shift, the same numbers the
+        // full matrix gives, without building it.
+        Vector3 p = t.localPosition(), s = t.localScale();
+        out[0] = {x0 * s.x + p.x, y0 * s.y + p.y, p.z};
+        out[1] = {x1 * s.x + p.x, y0 * s.y + p.y, p.z};
+        out[2] = {x1 * s.x + p.x, y1 * s.y + p.y, p.z};
+        out[3] = {x0 * s.x + p.x, y1 * s.y + p.y, p.z};
+        return true;
+    }
+    Matrix4x4 m = t.localToWorldMatrix();
     out[0] = m.MultiplyPoint({x0, y0, 0});
     out[1] = m.MultiplyPoint({x1, y0, 0});
     out[2] = m.MultiplyPoint({x1, y1, 0});
@@ -34,11 +46,19 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
+    PreparedQuad q;
+    Prepare(ctx, q);
+    ctx.DrawPrepared(q);
+}
+
+bool SpriteRenderer::Prepare(const RenderContext& ctx, PreparedQuad& out) const {
+    out.texture = nullptr;
     Vector3 world[4];
-    if (!m_Sprite || !m_Sprite->texture || !WorldCorners(world)) return;
+    if (!m_Sprite || !m_Sprite->texture || !WorldCorners(world)) return true;
     Vector2 screen[4];
     for (int i = 0; i < 4; ++i) screen[i] = ctx.WorldToScreen(world[i]);
-    ctx.DrawQuad(m_Sprite->texture.get(), screen, m_Sprite->uvRect(), m_Color);
+    RenderContext::PrepareQuad(*m_Sprite, screen, m_Color, out);
+    return true;
 }
 
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& b) {

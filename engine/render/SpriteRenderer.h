@@ -26,6 +26,8 @@ public:
 
     Rect bounds() const override;
     void Draw(RenderContext& ctx) override;
+    bool Prepare(const RenderContext& ctx, PreparedQuad& out) const override;
+    bool drawKeepsScene() const override { return true; }
 
     // The four world corners (bottom-left, bottom-right, top-right, top-left of the sprite
     // before flipping); false without a sprite.

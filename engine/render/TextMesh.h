@@ -68,6 +68,7 @@ public:
 
     Rect bounds() const override;
     void Draw(RenderContext& ctx) override;
+    bool drawKeepsScene() const override { return true; }  // it only sets text into the cache
 
     static void describe(TypeBuilder<TextMesh>& b);
 

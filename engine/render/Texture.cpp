@@ -194,6 +194,21 @@ void Texture::ReleaseCopy() {
     if (m_Copy && GenerationOf(m_CopyRenderer) == m_CopyEpoch) SDL_DestroyTexture(m_Copy);
     m_Copy = nullptr;
     m_CopyRenderer = nullptr;
+    m_CopyBlend = -1;
+}
+
+void Texture::ApplyDrawState(SDL_Texture* copy, int sdlBlendMode, Color32 mod) {
+    bool known = copy == m_Copy && m_CopyBlend >= 0;  // another texture's copy: nothing known of it
+    bool ok = true;
+    if (!known || m_CopyBlend != sdlBlendMode)
+        ok = SDL_SetTextureBlendMode(copy, static_cast<SDL_BlendMode>(sdlBlendMode)) == 0;
+    if (!known || m_CopyMod.r != mod.r || m_CopyMod.g != mod.g || m_CopyMod.b != mod.b)
+        ok = SDL_SetTextureColorMod(copy, mod.r, mod.g, mod.b) == 0 && ok;
+    if (!known || m_CopyMod.a != mod.a) ok = SDL_SetTextureAlphaMod(copy, mod.a) == 0 && ok;
+    if (copy != m_Copy) return;
+    // A refused change leaves the state unknown, so the next draw sets all of it again.
+    m_CopyBlend = ok ? sdlBlendMode : -1;
+    m_CopyMod = mod;
 }
 
 SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
@@ -210,6 +225,7 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         m_CopyRenderer = renderer;
         m_CopyEpoch = GenerationOf(renderer);
         m_Dirty = false;
+        m_CopyBlend = -1;
         SDL_SetTextureBlendMode(m_Copy, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(m_Copy, ModeFor(renderer, m_Filter));
     } else if (m_Dirty) {

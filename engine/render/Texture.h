@@ -57,6 +57,11 @@ public:
     // it (reported once).
     SDL_Texture* Get(SDL_Renderer* renderer);
 
+    // Sets how the copy from Get() is drawn next: blend mode and colour and alpha modulation.
+    // Calls SDL only for what differs from the copy's last state (a run of sprites from one
+    // texture or page sets it once).
+    void ApplyDrawState(SDL_Texture* copy, int sdlBlendMode, Color32 modulation);
+
     // The same pixels in grey (luminance, alpha kept); made once and kept with this texture.
     std::shared_ptr<Texture> Greyscale();
 
@@ -80,6 +85,9 @@ private:
 
     SDL_Texture* m_Copy = nullptr;
     SDL_Renderer* m_CopyRenderer = nullptr;
+    // The copy's draw state as last set through ApplyDrawState (blend -1: not known).
+    int m_CopyBlend = -1;
+    Color32 m_CopyMod;
     std::uint64_t m_CopyEpoch = 0;  // the renderer epoch the copy was made in
     std::shared_ptr<Texture> m_Grey;
 };

@@ -1,4 +1,6 @@
 // Which of several overlapping renderers ends on top, read back from the pixels.
+#include <limits>
+
 #include "RenderFixture.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingLayer.h"
@@ -25,6 +27,9 @@ const SortCase kSortCases[] = {
     {"layer list order, not name order", {"Top", 0, 0}, {"Drag", 0, 0}, kRed},
     {"Background is behind Default", {"Default", 0, 0}, {"Background", 50, 0}, kRed},
     {"higher order in one layer", {"Item", 3, 0}, {"Item", 2, 0}, kRed},
+    {"negative orders: -1 over -2", {"Item", -1, 0}, {"Item", -2, 0}, kRed},
+    {"a negative order under a positive one", {"Item", 2, 0}, {"Item", -3, 0}, kRed},
+    {"the extreme orders", {"Item", std::numeric_limits<int>::min(), 0}, {"Item", std::numeric_limits<int>::max(), 0}, kGreen},
     {"nearer wins with equal layer and order", {"Item", 0, 0}, {"Item", 0, 4}, kRed},
     {"farther loses even when enabled last", {"Item", 0, -2}, {"Item", 0, 1}, kRed},
     {"all equal: the one enabled last", {"Item", 0, 0}, {"Item", 0, 0}, kGreen},
@@ -107,6 +112,43 @@ TEST_F(SortingTest, CamerasDrawByDepthThenPassesThenPostEffects) {
     EXPECT_EQ(Pixel(5, 5), kGreen);
     EXPECT_EQ(Pixel(150, 150), kBlack);  // the later camera's clear
     EXPECT_EQ(RenderSystem::lastFrame().cameras, 2);
+}
+
+// A renderer whose draw changes the scene: it disables one renderer, destroys another and
+// moves a third, all drawn after it.
+class MeddlingRenderer : public Renderer2D {
+public:
+    const char* TypeName() const override { return "MeddlingRenderer"; }
+    Rect bounds() const override { return {}; }
+    void Draw(RenderContext&) override {
+        if (SpriteRenderer* s = disable.Get()) s->SetEnabled(false);
+        if (SpriteRenderer* s = destroy.Get()) Destroy(&s->gameObject());
+        if (SpriteRenderer* s = move.Get()) s->transform().SetPosition({0, -0.5f, 0});
+    }
+    WeakRef<SpriteRenderer> disable, destroy, move;
+};
+
+TEST_F(SortingTest, RenderersAfterADrawThatChangesTheSceneAreTakenAsTheyAreThen) {
+    MakeCamera(1);
+    SpriteRenderer& before = MakeSprite("before", Solid(10, 10, kRed), {-0.5f, 0, 0});
+    SpriteRenderer& disabled = MakeSprite("disabled", Solid(10, 10, kGreen), {0.5f, 0, 0});
+    SpriteRenderer& destroyed = MakeSprite("destroyed", Solid(10, 10, kBlue), {0, 0, 0});
+    SpriteRenderer& moved = MakeSprite("moved", Solid(10, 10, kYellow), {0, 0.5f, 0});
+    auto& meddler = GameObject::Create("meddler").AddComponent<MeddlingRenderer>();
+    meddler.disable = WeakRef<SpriteRenderer>(&disabled);
+    meddler.destroy = WeakRef<SpriteRenderer>(&destroyed);
+    meddler.move = WeakRef<SpriteRenderer>(&moved);
+    // Draw order: before, the meddler, then the three it changes.
+    int order = 0;
+    for (Renderer2D* r : std::initializer_list<Renderer2D*>{&before, &meddler, &disabled, &destroyed, &moved})
+        r->SetSortingOrder(order++);
+    Render();
+    EXPECT_EQ(Pixel(50, 100), kRed);
+    EXPECT_EQ(Pixel(150, 100), kBlack);   // disabled before its turn
+    EXPECT_EQ(Pixel(100, 100), kBlack);   // destroyed before its turn
+    EXPECT_EQ(Pixel(100, 150), kBlack);   // moved away before its turn...
+    EXPECT_EQ(Pixel(100, 50), kYellow);   // ...to where it is drawn
+    EXPECT_EQ(RenderSystem::lastFrame().renderersDrawn, 3);
 }
 
 TEST(SortingLayers, IdsNamesAndValuesFollowTheProjectList) {
