@@ -46,8 +46,8 @@ void InstallGame() {
     InstallItemAndStateActions();
     JVChannel::InstallChannels();
     InstallAds();
-    InstallSolver();
     check::InstallCheck();
+    InstallSolver();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();

@@ -192,6 +192,9 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     Vector2 delta = eventData.scrollDelta;
+    // The wheel turned down (towards the user) reads negative, and shows what lies below: the
+    // content moves up.
+    delta.y = -delta.y;
     if (m_Vertical && !m_Horizontal) {
         if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
         delta.x = 0;

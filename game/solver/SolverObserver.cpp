@@ -106,15 +106,15 @@ void KeyOf(const engine::GameObject& go, std::string& key) {
 }
 
 template <class F>
-void Walk(engine::GameObject& go, F&& visit) {
+void WalkObjects(engine::GameObject& go, F&& visit) {
     visit(go);
     engine::Transform& t = go.transform();
-    for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), visit);
+    for (int i = 0; i < t.childCount(); ++i) WalkObjects(t.GetChild(i)->gameObject(), visit);
 }
 
 template <class F>
 void WalkActiveScene(F&& visit) {
-    for (engine::GameObject* root : engine::World::Get().ActiveScene().GetRootGameObjects()) Walk(*root, visit);
+    for (engine::GameObject* root : engine::World::Get().ActiveScene().GetRootGameObjects()) WalkObjects(*root, visit);
 }
 
 bool Under(const std::string& path, const std::string& prefix) {
@@ -302,7 +302,7 @@ Observation Observe(const SolverHints& hints, bool moves) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
             KeyOf(*root, key);
             key += '\n';
-            Walk(*root, [&](engine::GameObject& go) {
+            WalkObjects(*root, [&](engine::GameObject& go) {
                 if (auto* slot = go.GetComponent<BagItem>(); slot && slot->ID() != 0)
                     bag[slot->ID()] += slot->PileNum() + (slot->State() == 1 ? 1 : 0);
                 if (auto* level = go.GetComponent<LevelScene>()) out.stage = level->CurStage();

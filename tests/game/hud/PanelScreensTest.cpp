@@ -15,10 +15,15 @@
 #include "game/flow/registries/LWEvent.h"
 #include "game/flow/registries/LWUIConfig.h"
 #include "game/gameplay/hud/GameUICtrl.h"
+#include "game/flow/registries/OrnUIConfig.h"
 #include "game/gameplay/panels/AnswerPanelCtrl.h"
+#include "game/gameplay/panels/BagItemPanelCtrl.h"
 #include "game/gameplay/panels/GameLosePanelCtrl.h"
 #include "game/gameplay/panels/GameWinPanelCtrl.h"
+#include "game/gameplay/panels/GuidePanelCtrl.h"
+#include "game/gameplay/panels/SetUpPanelCtrl.h"
 #include "game/gameplay/panels/TipPanelCtrl.h"
+#include "game/gameplay/panels/YuanLiangPanelCtrl.h"
 
 namespace hud_test {
 
@@ -76,6 +81,26 @@ TEST_P(PanelScreensTest, EachPanelBuildsCleanlyInThePlayersLanguage) {
     Click(answer->NextBtn);
     Screen("answer");
     Close(LWUIConfig::AnswerPanel);
+
+    // The small panels a player meets in every level speak the player's language too.
+    lockwyn::GuidePanel* guide = Show<lockwyn::GuidePanelCtrl>(LWUIConfig::GuidePanel);
+    EXPECT_EQ(Label(guide->gameObject(), "Box/Title"), zh ? "玩法说明" : "How to play");
+    EXPECT_EQ(Label(guide->gameObject(), "Box/Close/Label"), zh ? "知道了" : "Got it");
+    EXPECT_EQ(Label(guide->gameObject(), "Box/Body").rfind(zh ? "1. 点击房间里的东西" : "1. Tap things in the room", 0), 0u);
+    Screen("guide");
+    Close(LWUIConfig::GuidePanel);
+    lockwyn::BagItemPanel* item = Show<lockwyn::BagItemPanelCtrl>(LWUIConfig::BagItemPanel);
+    EXPECT_EQ(Label(item->gameObject(), "Box/Title"), zh ? "获得物品" : "Item found");
+    Close(LWUIConfig::BagItemPanel);
+    lockwyn::YuanLiangPanel* pick = Show<lockwyn::YuanLiangPanelCtrl>(lockwyn::OrnUIConfig::PickGOPanel);
+    EXPECT_EQ(Label(pick->gameObject(), "Box/Title"), zh ? "最后一块" : "The last piece");
+    Close(lockwyn::OrnUIConfig::PickGOPanel);
+    lockwyn::SetUpPanel* setUp = Show<lockwyn::SetUpPanelCtrl>(LWUIConfig::SetUpPanel);
+    EXPECT_EQ(Label(setUp->gameObject(), "Box/Title"), zh ? "设置" : "Settings");
+    EXPECT_EQ(Label(setUp->gameObject(), "Box/Replay/Label"), zh ? "重玩" : "Replay");
+    EXPECT_EQ(Label(setUp->gameObject(), "Box/Close/Label"), zh ? "关闭" : "Close");
+    Screen("settings");
+    Close(LWUIConfig::SetUpPanel);
     Post(Jova::JVUIEvent::UIDestory, {LWUIConfig::GameUI});
 
     std::string error;
