@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -235,7 +236,20 @@ void TryPool::Start() {
 void TryPool::Poll() {
     std::vector<pollfd> polls;
     for (const Running& r : m_Running) polls.push_back({r.fd, POLLIN, 0});
-    if (::poll(polls.data(), polls.size(), -1) < 0) return;  // EINTR: the caller polls again
+    if (::poll(polls.data(), polls.size(), -1) < 0) {
+        if (errno == EINTR) return;  // the caller polls again
+        // Nothing more can be heard from the tries: they end as failed.
+        const std::string reason = std::string("cannot wait for a try: ") + std::strerror(errno);
+        for (Running& r : m_Running) {
+            ::kill(r.pid, SIGKILL);
+            ::close(r.fd);
+            while (::waitpid(r.pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            m_Done[r.index].error = reason;
+        }
+        m_Running.clear();
+        return;
+    }
     for (std::size_t i = m_Running.size(); i-- > 0;) {
         if (!(polls[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         char buf[65536];
