@@ -1,6 +1,7 @@
 #include "app/AssetsOverlay.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/content/ContentEditCommands.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +58,16 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 std::string Trimmed(std::string dir) {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
+}
+
+const char* LogPrefix(engine::LogLevel level) {
+    switch (level) {
+        case engine::LogLevel::Verbose: return "[verbose] ";
+        case engine::LogLevel::Info: return "";
+        case engine::LogLevel::Warning: return "[warning] ";
+        case engine::LogLevel::Error: return "[error] ";
+    }
+    return "";
 }
 
 std::unique_ptr<AssetsOverlay>& Holder() {
@@ -239,6 +251,37 @@ engine::ContentError AssetsOverlay::ShownAsSource(const engine::ContentError& er
         out.file = m_OverlayShown + "/" + rel;
         return out;
     }
-    out.file = (m_OverlayFiles.count(rel) ? m_OverlayShown : m_Game) + "/" + rel;
+    out.file = sourceOf(rel);
     return out;
+}
+
+std::string AssetsOverlay::sourceOf(const std::string& rel) const {
+    const bool mine = m_OverlayFiles.count(rel) > 0 || m_Merged.count(rel) > 0;
+    return (mine ? m_OverlayShown : m_Game) + "/" + rel;
+}
+
+std::string AssetsOverlay::ShownAsSource(std::string_view text) const {
+    if (m_Folder.empty()) return std::string(text);
+    const std::string prefix = m_Folder + "/";
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t at = text.find(prefix); at != std::string_view::npos; at = text.find(prefix, pos)) {
+        out.append(text.substr(pos, at - pos));
+        std::size_t end = at + prefix.size();
+        while (end < text.size() && std::string_view(" \t\n\"':,()").find(text[end]) == std::string_view::npos) ++end;
+        out += sourceOf(std::string(text.substr(at + prefix.size(), end - at - prefix.size())));
+        pos = end;
+    }
+    out.append(text.substr(pos));
+    return ReplaceAll(std::move(out), m_Folder, m_OverlayShown);
+}
+
+void AssetsOverlay::ShowLogAgainstSources(bool verbose) {
+    // At the bottom of the log's sinks: captures (the check's, the solver's) still go on top.
+    engine::Log::SetSink([verbose](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Verbose && !verbose) return;
+        const AssetsOverlay* overlay = Current();
+        const std::string line = overlay ? overlay->ShownAsSource(message) : std::string(message);
+        std::fprintf(stderr, "%s%s\n", LogPrefix(level), line.c_str());
+    });
 }

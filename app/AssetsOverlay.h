@@ -6,6 +6,7 @@
 // combined folder are shown against the file they came from.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/JsonReadContext.h"
@@ -30,6 +31,10 @@ public:
     const std::string& folder() const { return m_Folder; }
     // Where a finding about a file of the combined folder really lies.
     engine::ContentError ShownAsSource(const engine::ContentError& error) const;
+    // A text (a log line) with each file of the combined folder named where it came from.
+    std::string ShownAsSource(std::string_view text) const;
+    // From now on the log names files where they came from (lines go to stderr as before).
+    void ShowLogAgainstSources(bool verbose);
 
     // The overlay of this run, if --overlay was given.
     static AssetsOverlay* Current();

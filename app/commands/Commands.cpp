@@ -17,6 +17,7 @@ void AddAllCommands(CLI::App& app, RunOptions& run, int& exitCode) {
             std::string error;
             if (!AssetsOverlay::Install().Build(run.assets, run.overlay, error)) throw CLI::ValidationError(error);
             run.assets = AssetsOverlay::Current()->folder();
+            AssetsOverlay::Current()->ShowLogAgainstSources(run.verbose);
         }
         if (!app.get_subcommands().empty()) ApplyCommonOptions(run);
     });
