@@ -3,15 +3,18 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AssetsOverlay.h"
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/EngineSystems.h"
 #include "engine/automation/ScriptRunner.h"
+#include "engine/content/ContentEditCommands.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/Trace.h"
 #include "engine/platform/Platform.h"
 #include "game/GameModule.h"
 #include "game/ads/LWPluginSDKUtil.h"
+#include "game/flow/LWLiveReload.h"
 
 namespace {
 
@@ -40,6 +43,9 @@ int RunGame(const RunOptions& options) {
     engine::fsm::SetTrace(options.traceFsm);
 
     engine::ScriptRunner& runner = engine::ScriptRunner::Get();
+    // Known to every script; they refuse to run without --watch.
+    engine::RegisterContentEditCommands();
+    if (options.watch) lockwyn::StartLiveReload();
     if (!options.script.empty()) {
         std::string error;
         if (!runner.Load(options.script, error)) {
@@ -60,6 +66,8 @@ int RunGame(const RunOptions& options) {
         std::fprintf(stderr, "cannot start: %s\n", error.c_str());
         return 1;
     }
+    if (options.watch)
+        if (AssetsOverlay* overlay = AssetsOverlay::Current()) overlay->FollowEdits();
     if (options.frames > 0) {
         auto left = std::make_shared<long>(options.frames);
         engine.Hooks(engine::FramePhase::EndOfFrame).Add([left] {

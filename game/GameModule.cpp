@@ -10,6 +10,7 @@
 #include "game/audio/GameAudio.h"
 #include "game/ads/AdsInstall.h"
 #include "game/channels/ChannelsInstall.h"
+#include "game/check/CheckInstall.h"
 #include "game/data/InstallData.h"
 #include "game/flow/DemoLaunch.h"
 #include "game/flow/FlowInstall.h"
@@ -20,6 +21,7 @@
 #include "game/gameplay/hud/HudInstall.h"
 #include "game/gameplay/levels/LevelBehaviours.h"
 #include "game/gameplay/panels/PanelsInstall.h"
+#include "game/solver/SolverInstall.h"
 
 namespace lockwyn {
 
@@ -44,6 +46,8 @@ void InstallGame() {
     InstallItemAndStateActions();
     JVChannel::InstallChannels();
     InstallAds();
+    check::InstallCheck();
+    InstallSolver();
     // The engine and framework demos still start through the demo launch class.
     Jova::JVLaunchRegistry::Register<DemoLaunch>(DemoLaunch::kAssembly, DemoLaunch::kClass);
     Jova::JVDirector::RegisterRunOnLoad();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AssetsOverlay.h"
 #include "engine/fsm/tools/FsmDot.h"
 
 void AddFsmGraphCommand(CLI::App& app, int& exitCode) {
@@ -19,7 +20,7 @@ void AddFsmGraphCommand(CLI::App& app, int& exitCode) {
             return;
         }
         // Drawn all the same, marked in the picture; the terminal says what and where.
-        for (const engine::ContentError& w : warnings) std::fprintf(stderr, "warning: %s\n", w.ToString().c_str());
+        for (const engine::ContentError& w : warnings) std::fprintf(stderr, "warning: %s\n", ShownAsSource(w).ToString().c_str());
         std::fputs(dot.c_str(), stdout);
         exitCode = 0;
     });

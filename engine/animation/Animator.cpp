@@ -15,12 +15,12 @@
 namespace engine {
 namespace {
 
-std::vector<WeakRef<Animator>>& Enabled() {
+std::vector<WeakRef<Animator>>& EnabledAnimators() {
     static auto& list = *new std::vector<WeakRef<Animator>>();  // never freed (static teardown)
     return list;
 }
 
-Signal<>::Id s_HookId = 0;
+Signal<>::Id s_AnimatorHookId = 0;
 constexpr int kMaxLoopPassesPerUpdate = 16;  // events of a tiny looping clip don't flood a frame
 
 // Writes the parts of `value` that a curve keys.
@@ -49,7 +49,7 @@ Animator::~Animator() = default;
 void Animator::OnEnable() {
     Bind();
     if (!m_Listed) {
-        Enabled().push_back(WeakRef<Animator>(this));
+        EnabledAnimators().push_back(WeakRef<Animator>(this));
         m_Listed = true;
     }
 }
@@ -318,7 +318,7 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
 }
 
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
-    auto& list = Enabled();
+    auto& list = EnabledAnimators();
     std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Animator* a = list[i].GetAlive();
@@ -334,7 +334,7 @@ void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
 
 void Animator::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::Animation);
-    hook.Replace(s_HookId, [] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    hook.Replace(s_AnimatorHookId, [] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void Animator::describe(TypeBuilder<Animator>& b) {

@@ -21,7 +21,7 @@ struct DeviceState {
     std::vector<bool> channelUsed;
 };
 
-DeviceState& State() {
+DeviceState& DeviceStore() {
     // Never freed: sources destroyed during static teardown may still halt their channel.
     static DeviceState* s = new DeviceState;
     return *s;
@@ -65,7 +65,7 @@ bool OpenDummyMixer(std::string& error) {
 }  // namespace
 
 bool AudioDevice::EnsureOpen() {
-    DeviceState& s = State();
+    DeviceState& s = DeviceStore();
     if (s.tried) return s.open;
     s.tried = true;
     // A missing library was reported when loading it; sources then only keep time.
@@ -90,15 +90,15 @@ bool AudioDevice::EnsureOpen() {
     return false;
 }
 
-bool AudioDevice::IsOpen() { return State().open; }
+bool AudioDevice::IsOpen() { return DeviceStore().open; }
 
 bool AudioDevice::IsSilent() {
     EnsureOpen();
-    return State().silent;
+    return DeviceStore().silent;
 }
 
 void AudioDevice::ForceSilent() {
-    if (!State().tried) State().forceSilent = true;
+    if (!DeviceStore().tried) DeviceStore().forceSilent = true;
 }
 
 bool AudioDevice::QuerySpec(int& frequency, int& channels, int& bytesPerSample) {
@@ -110,7 +110,7 @@ bool AudioDevice::QuerySpec(int& frequency, int& channels, int& bytesPerSample) 
 }
 
 int AudioDevice::PlayOnNewChannel(Mix_Chunk* chunk, bool loop, float volume) {
-    DeviceState& s = State();
+    DeviceState& s = DeviceStore();
     if (!EnsureOpen() || s.silent || !chunk) return -1;
     int channel = -1;
     for (std::size_t i = 0; i < s.channelUsed.size(); ++i)
@@ -135,28 +135,28 @@ int AudioDevice::PlayOnNewChannel(Mix_Chunk* chunk, bool loop, float volume) {
 }
 
 void AudioDevice::SetVolume(int channel, float volume) {
-    if (channel < 0 || State().silent) return;
+    if (channel < 0 || DeviceStore().silent) return;
     float v = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
     Mix().Volume(channel, static_cast<int>(v * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioDevice::Pause(int channel) {
-    if (channel >= 0 && !State().silent) Mix().Pause(channel);
+    if (channel >= 0 && !DeviceStore().silent) Mix().Pause(channel);
 }
 
 void AudioDevice::Resume(int channel) {
-    if (channel >= 0 && !State().silent) Mix().Resume(channel);
+    if (channel >= 0 && !DeviceStore().silent) Mix().Resume(channel);
 }
 
 void AudioDevice::Halt(int channel) {
-    DeviceState& s = State();
+    DeviceState& s = DeviceStore();
     if (channel < 0 || s.silent || channel >= static_cast<int>(s.channelUsed.size())) return;
     Mix().HaltChannel(channel);
     s.channelUsed[channel] = false;
 }
 
 bool AudioDevice::ChannelPlaying(int channel) {
-    if (channel < 0 || State().silent) return false;
+    if (channel < 0 || DeviceStore().silent) return false;
     return Mix().Playing(channel) != 0;
 }
 

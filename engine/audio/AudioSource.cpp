@@ -17,7 +17,7 @@ std::vector<WeakRef<AudioSource>>& Playing() {
     return list;
 }
 
-Signal<>::Id s_HookId = 0;
+Signal<>::Id s_AudioHookId = 0;
 
 }  // namespace
 
@@ -122,7 +122,7 @@ int AudioSource::PlayingCount() {
 void AudioSource::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::BeginFrame);
     // Sound runs in real time: a paused game (time scale 0) doesn't freeze the music.
-    hook.Replace(s_HookId, [] { AudioSource::TickAll(Time::unscaledDeltaTime()); });
+    hook.Replace(s_AudioHookId, [] { AudioSource::TickAll(Time::unscaledDeltaTime()); });
 }
 
 void AudioSource::describe(TypeBuilder<AudioSource>& b) {

@@ -10,8 +10,9 @@
 namespace engine {
 
 void ReportContentError(const ContentError& error);
-inline void ReportContentError(const std::string& file, const std::string& path, const std::string& message) {
-    ReportContentError(ContentError{file, path, message});
+inline void ReportContentError(const std::string& file, const std::string& path, const std::string& message,
+                               const std::string& kind = {}) {
+    ReportContentError(ContentError{file, path, message, kind});
 }
 // Reports every error a quiet context gathered (loaders read quietly, then report once).
 void ReportContentErrors(const JsonReadContext& ctx);

@@ -17,7 +17,7 @@ constexpr int kMaxSwitchesPerFrame = 1000;
 // Delays are game time; this keeps float steps from adding a frame.
 constexpr float kDelayEpsilon = 1e-5f;
 
-std::vector<WeakRef<FsmComponent>>& Registry() {
+std::vector<WeakRef<FsmComponent>>& LiveFsms() {
     static auto& all = *new std::vector<WeakRef<FsmComponent>>();  // never freed (static teardown)
     return all;
 }
@@ -41,7 +41,7 @@ JsonReadContext QuietAt(const std::string& file, const std::string& path) {
 FsmComponent::FsmComponent() {
     // Freed FSMs leave empty handles; sweep them now and then, not on every construction.
     static std::size_t sweepAt = 64;
-    auto& all = Registry();
+    auto& all = LiveFsms();
     if (all.size() >= sweepAt) {
         std::erase_if(all, [](const WeakRef<FsmComponent>& r) { return r.IsEmpty(); });
         sweepAt = std::max<std::size_t>(64, all.size() * 2);
@@ -244,7 +244,7 @@ FsmComponent* FsmComponent::Find(const GameObject& object, std::string_view name
 
 std::vector<FsmComponent*> FsmComponent::All() {
     std::vector<FsmComponent*> out;
-    for (auto& r : Registry())
+    for (auto& r : LiveFsms())
         if (FsmComponent* f = r.GetAlive()) out.push_back(f);
     return out;
 }
@@ -401,6 +401,12 @@ void FsmComponent::CheckFinished() {
 }
 
 // --- events ---
+
+bool FsmComponent::OnMessage(std::string_view message, const std::string& argument) {
+    if (message != "SendEvent" || argument.empty()) return false;
+    SendEvent(argument);
+    return true;
+}
 
 void FsmComponent::SendEvent(std::string_view event) {
     std::string name(event);

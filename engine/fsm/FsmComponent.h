@@ -82,6 +82,8 @@ public:
 
     // Sends an event to this FSM now. Ignored while it is disabled or failed.
     void SendEvent(std::string_view event);
+    // The message "SendEvent" (an animation event, SendMessage) sends its argument as an event.
+    bool OnMessage(std::string_view message, const std::string& argument) override;
     // Sends to a target now (delay <= 0; answers 0) or after `delay` seconds of game time. A
     // delayed event belongs to this FSM: it is dropped when this FSM is destroyed or
     // restarted, and waits while it is disabled.

@@ -88,7 +88,7 @@ bool LinkTransitions(GraphDef& g, std::vector<TransitionDef>& list, JsonReadCont
     return ok;
 }
 
-std::map<std::string, GraphLoadResult>& Cache() {
+std::map<std::string, GraphLoadResult>& GraphCacheMap() {
     static auto& cache = *new std::map<std::string, GraphLoadResult>();  // never freed (static teardown)
     return cache;
 }
@@ -209,7 +209,7 @@ GraphLoadResult ParseGraphText(const std::string& text, const std::string& file,
 }
 
 const GraphLoadResult& LoadGraph(const std::string& resourcePath) {
-    auto& cache = Cache();
+    auto& cache = GraphCacheMap();
     auto it = cache.find(resourcePath);
     if (it != cache.end()) return it->second;
     GraphText asset;
@@ -226,6 +226,6 @@ const GraphLoadResult& LoadGraph(const std::string& resourcePath) {
     return cache.emplace(resourcePath, std::move(r)).first->second;
 }
 
-void ClearGraphCache() { Cache().clear(); }
+void ClearGraphCache() { GraphCacheMap().clear(); }
 
 }  // namespace engine::fsm

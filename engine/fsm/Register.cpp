@@ -49,6 +49,8 @@ void RegisterStandardActions() {
     r.Register<DestroyObjectAction>("DestroyObject");
     r.Register<SetPositionAction>("SetPosition");
     r.Register<SetScaleAction>("SetScale");
+    r.Register<GetNameAction>("GetName");
+    r.Register<GetPositionAction>("GetPosition");
     r.Register<SendMessageAction>("SendMessage");
     r.Register<LoadSceneAction>("LoadScene");
 

@@ -28,6 +28,11 @@ struct Vector2 {
     static constexpr Vector2 up() { return {0, 1}; }
 };
 
+// The x (0) or y (1) component, for layout code written once for both axes.
+inline float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+inline float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+
 struct Vector3 {
     float x = 0, y = 0, z = 0;
     constexpr Vector3() = default;

@@ -48,7 +48,7 @@ Collider2D* Answerable(b2Fixture* f, int layerMask) {
     return c;
 }
 
-Signal<>::Id s_HookId = 0;
+Signal<>::Id s_PhysicsHookId = 0;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void Physics2D::Reset() { PhysicsWorld2D::Get().ResetSettings(); }
 
 void Physics2D::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::Physics);
-    hook.Replace(s_HookId, [] { Physics2D::Update(Time::deltaTime()); });
+    hook.Replace(s_PhysicsHookId, [] { Physics2D::Update(Time::deltaTime()); });
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {

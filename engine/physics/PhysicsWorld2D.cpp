@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Angles.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
 namespace engine {
 namespace {
 
-constexpr float kDeg2Rad = 0.017453292519943295f;
-constexpr float kRad2Deg = 57.29577951308232f;
 constexpr float kPositionEpsilon = 1e-4f;
 constexpr float kAngleEpsilon = 1e-4f;
 constexpr float kMinExtent = 0.0005f;  // Box2D needs some area to compute a mass

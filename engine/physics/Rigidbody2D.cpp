@@ -1,13 +1,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/math/Angles.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {
-namespace {
-constexpr float kDeg2Rad = 0.017453292519943295f;
-constexpr float kRad2Deg = 57.29577951308232f;
-}  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
     if (PhysicsWorld2D* w = PhysicsWorld2D::Instance()) w->Unregister(*this);

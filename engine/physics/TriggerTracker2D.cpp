@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Collects every fixture whose fat box touches the query box.
-struct FixtureCollector : b2QueryCallback {
+struct TriggerFixtureCollector : b2QueryCallback {
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
@@ -27,7 +27,7 @@ TriggerTracker2D::Pair* TriggerTracker2D::Find(const Pair& key) {
 
 void TriggerTracker2D::Update(PhysicsWorld2D& physics) {
     std::vector<Pair> now;
-    FixtureCollector query;
+    TriggerFixtureCollector query;
     const auto& colliders = physics.colliders();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Collider2D* a = colliders[i].Get();

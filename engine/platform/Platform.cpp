@@ -20,7 +20,7 @@ struct PlatformState {
     bool languageSet = false;
 };
 
-PlatformState& State() {
+PlatformState& PlatformStore() {
     static auto& s = *new PlatformState();  // never freed (static teardown)
     return s;
 }
@@ -32,11 +32,11 @@ std::string WithSlash(std::string dir) {
 
 }  // namespace
 
-const std::string& Platform::ApplicationIdentifier() { return State().appId; }
-void Platform::SetApplicationIdentifier(std::string id) { State().appId = std::move(id); }
+const std::string& Platform::ApplicationIdentifier() { return PlatformStore().appId; }
+void Platform::SetApplicationIdentifier(std::string id) { PlatformStore().appId = std::move(id); }
 
 const std::string& Platform::PersistentDataPath() {
-    auto& s = State();
+    auto& s = PlatformStore();
     if (s.dataPath.empty()) {
         char* pref = SDL_GetPrefPath("Lockwyn", s.appId.c_str());
         if (pref) {
@@ -55,11 +55,11 @@ void Platform::SetPersistentDataPath(std::string dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) Log::Error("data folder " + dir + ": " + ec.message());
-    State().dataPath = WithSlash(std::move(dir));
+    PlatformStore().dataPath = WithSlash(std::move(dir));
 }
 
 const std::string& Platform::SystemLanguage() {
-    auto& s = State();
+    auto& s = PlatformStore();
     if (!s.languageSet) {
         s.languageSet = true;
         s.language = "en";
@@ -78,8 +78,8 @@ const std::string& Platform::SystemLanguage() {
 }
 
 void Platform::SetSystemLanguage(std::string code) {
-    State().language = std::move(code);
-    State().languageSet = true;
+    PlatformStore().language = std::move(code);
+    PlatformStore().languageSet = true;
 }
 
 RuntimePlatform Platform::Current() {

@@ -3,6 +3,7 @@
 // problem once with file and location and carry on with the field's default.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/Json.h"
@@ -12,9 +13,16 @@ namespace engine {
 class Object;
 
 struct ContentError {
+    ContentError() = default;
+    ContentError(std::string f, std::string p, std::string m, std::string k = {})
+        : file(std::move(f)), path(std::move(p)), message(std::move(m)), kind(std::move(k)) {}
+
     std::string file;
     std::string path;  // JSON pointer, e.g. /objects/2/components/0/m_Speed
     std::string message;
+    // Machine-readable class of the fault ("unknown-item", "wrong-type", ...); the content
+    // check fills it in from the message when the reporter left it empty.
+    std::string kind;
     std::string ToString() const;
 };
 

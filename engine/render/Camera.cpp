@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<WeakRef<Camera>>& Enabled() {
+std::vector<WeakRef<Camera>>& EnabledCameras() {
     static auto* cameras = new std::vector<WeakRef<Camera>>();  // outlives the world at exit
     return *cameras;
 }
@@ -17,16 +17,16 @@ std::vector<WeakRef<Camera>>& Enabled() {
 
 Camera::~Camera() = default;
 
-void Camera::OnEnable() { Enabled().push_back(WeakRef<Camera>(this)); }
+void Camera::OnEnable() { EnabledCameras().push_back(WeakRef<Camera>(this)); }
 
 void Camera::OnDisable() {
-    auto& list = Enabled();
+    auto& list = EnabledCameras();
     WeakRef<Camera> me(this);
     std::erase_if(list, [&](const WeakRef<Camera>& c) { return c == me || c.IsEmpty(); });
 }
 
 Camera* Camera::main() {
-    for (auto& ref : Enabled()) {
+    for (auto& ref : EnabledCameras()) {
         Camera* c = ref.GetAlive();
         if (c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
     }
@@ -35,7 +35,7 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (auto& ref : Enabled())
+    for (auto& ref : EnabledCameras())
         if (Camera* c = ref.GetAlive(); c && c->isActiveAndEnabled()) out.push_back(c);
     return out;
 }

@@ -46,7 +46,7 @@ struct FontFile {
     bool mapped = false;
 };
 
-struct Registry {
+struct FontRegistry {
     std::string folder;
     std::map<std::string, FontFile> files;
     std::map<std::string, std::shared_ptr<Font>> fonts;
@@ -55,13 +55,13 @@ struct Registry {
     std::list<std::pair<FaceKey, TTF_Font*>> faces;
 };
 
-Registry& Reg() {
-    static auto* r = new Registry();  // open faces stay reachable until the process ends
+FontRegistry& FontReg() {
+    static auto* r = new FontRegistry();  // open faces stay reachable until the process ends
     return *r;
 }
 
 // Only called once a face exists, so the library is loaded.
-const TtfLibrary& Ttf() { return *TtfLibrary::Get(); }
+const TtfLibrary& FontTtf() { return *TtfLibrary::Get(); }
 
 bool EnsureTtf() { return TtfLibrary::Get() != nullptr; }  // a failure is logged once
 
@@ -89,7 +89,7 @@ std::string FirstExisting(const std::vector<std::string>& candidates) {
 
 std::vector<std::string> InFolder(const std::string& file) {
     std::vector<std::string> out;
-    if (!Reg().folder.empty()) out.push_back((fs::path(Reg().folder) / file).string());
+    if (!FontReg().folder.empty()) out.push_back((fs::path(FontReg().folder) / file).string());
     return out;
 }
 
@@ -124,7 +124,7 @@ std::string Joined(const std::vector<std::string>& v) {
 }
 
 const FontFile* LoadFile(const std::string& path, std::string& error) {
-    Registry& r = Reg();
+    FontRegistry& r = FontReg();
     if (auto it = r.files.find(path); it != r.files.end()) return &it->second;
     FontFile f;
 #ifdef LOCKWYN_HAS_MMAP
@@ -151,7 +151,7 @@ const FontFile* LoadFile(const std::string& path, std::string& error) {
 }
 
 TTF_Font* OpenFace(const FaceKey& key) {
-    Registry& r = Reg();
+    FontRegistry& r = FontReg();
     for (auto it = r.faces.begin(); it != r.faces.end(); ++it)
         if (!(it->first < key) && !(key < it->first)) {
             r.faces.splice(r.faces.begin(), r.faces, it);
@@ -163,7 +163,7 @@ TTF_Font* OpenFace(const FaceKey& key) {
     TTF_Font* f = nullptr;
     if (file) {
         SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
-        f = rw ? Ttf().OpenFontRW(rw, 1, key.size) : nullptr;
+        f = rw ? FontTtf().OpenFontRW(rw, 1, key.size) : nullptr;
         if (!f) error = SDL_GetError();
     }
     if (!f) {
@@ -171,11 +171,11 @@ TTF_Font* OpenFace(const FaceKey& key) {
         Log::Error("font file " + key.file + ": " + error);
         return nullptr;
     }
-    Ttf().SetFontStyle(f, StyleFlags(key.style));
-    Ttf().SetFontHinting(f, TTF_HINTING_NONE);
+    FontTtf().SetFontStyle(f, StyleFlags(key.style));
+    FontTtf().SetFontHinting(f, TTF_HINTING_NONE);
     r.faces.emplace_front(key, f);
     while (r.faces.size() > kMaxFaces) {
-        Ttf().CloseFont(r.faces.back().second);
+        FontTtf().CloseFont(r.faces.back().second);
         r.faces.pop_back();
     }
     return f;
@@ -184,14 +184,14 @@ TTF_Font* OpenFace(const FaceKey& key) {
 }  // namespace
 
 void Font::SetFontFolder(std::string folder) {
-    if (Reg().folder == folder) return;
+    if (FontReg().folder == folder) return;
     ClearAll();
-    Reg().folder = std::move(folder);
+    FontReg().folder = std::move(folder);
 }
 
 void Font::ClearAll() {
-    Registry& r = Reg();
-    for (auto& [key, face] : r.faces) Ttf().CloseFont(face);
+    FontRegistry& r = FontReg();
+    for (auto& [key, face] : r.faces) FontTtf().CloseFont(face);
     r.faces.clear();
     for (auto& [path, file] : r.files) {
 #ifdef LOCKWYN_HAS_MMAP
@@ -222,17 +222,17 @@ std::string Font::Problem(const std::string& name) {
         TTF_Font* f = nullptr;
         if (file) {
             SDL_RWops* rw = SDL_RWFromConstMem(file->data, static_cast<int>(file->size));
-            f = rw ? Ttf().OpenFontRW(rw, 1, 16) : nullptr;
+            f = rw ? FontTtf().OpenFontRW(rw, 1, 16) : nullptr;
             if (!f) error = SDL_GetError();
         }
         if (!f) return "font file " + path + ": " + error;
-        Ttf().CloseFont(f);
+        FontTtf().CloseFont(f);
     }
     return {};
 }
 
 std::shared_ptr<Font> Font::Get(const std::string& name) {
-    Registry& r = Reg();
+    FontRegistry& r = FontReg();
     if (auto it = r.fonts.find(name); it != r.fonts.end()) return it->second;
     if (r.failedNames.count(name)) return nullptr;
 
@@ -266,7 +266,7 @@ TTF_Font* Font::Face(int index, int pixelSize, FontStyle style) {
 int Font::FaceFor(char32_t cp, int pixelSize, FontStyle style) {
     for (int i = 0; i < faceCount(); ++i) {
         TTF_Font* f = Face(i, pixelSize, style);
-        if (f && Ttf().GlyphIsProvided32(f, static_cast<Uint32>(cp))) return i;
+        if (f && FontTtf().GlyphIsProvided32(f, static_cast<Uint32>(cp))) return i;
     }
     return 0;
 }

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-const RuntimeLibrary::Loaded<ImageLibrary>& Loaded() {
+const RuntimeLibrary::Loaded<ImageLibrary>& LoadedImageLibrary() {
     return RuntimeLibrary::Once<ImageLibrary>("SDL2_image", "images", "no picture can be read or saved");
 }
 
@@ -27,8 +27,8 @@ bool ImageLibrary::LoadFrom(const char* file, ImageLibrary& table, std::string& 
     return true;  // stays loaded for the whole process
 }
 
-const ImageLibrary* ImageLibrary::Get() { return Loaded().ok ? &Loaded().table : nullptr; }
+const ImageLibrary* ImageLibrary::Get() { return LoadedImageLibrary().ok ? &LoadedImageLibrary().table : nullptr; }
 
-const char* ImageLibrary::Error() { return Loaded().error.c_str(); }
+const char* ImageLibrary::Error() { return LoadedImageLibrary().error.c_str(); }
 
 }  // namespace engine

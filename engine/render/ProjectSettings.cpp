@@ -27,7 +27,7 @@ Lists BuiltIn() {
     return l;
 }
 
-Lists& Current() {
+Lists& CurrentLists() {
     static Lists l = BuiltIn();
     return l;
 }
@@ -100,7 +100,7 @@ bool ReadLimits(const Json& root, JsonReadContext& ctx) {
 }  // namespace
 
 void ProjectSettings::Reset() {
-    Current() = BuiltIn();
+    CurrentLists() = BuiltIn();
     ContentLimits::Reset();
 }
 
@@ -144,34 +144,34 @@ bool ProjectSettings::Load(const std::string& path) {
     }
     l.sorting = std::move(unique);
     EnsureDefault(l.sorting);
-    Current() = std::move(l);
+    CurrentLists() = std::move(l);
     return ok;
 }
 
-const std::vector<std::string>& ProjectSettings::sortingLayers() { return Current().sorting; }
-const std::vector<std::string>& ProjectSettings::tags() { return Current().tags; }
-const std::vector<std::string>& ProjectSettings::layers() { return Current().layers; }
+const std::vector<std::string>& ProjectSettings::sortingLayers() { return CurrentLists().sorting; }
+const std::vector<std::string>& ProjectSettings::tags() { return CurrentLists().tags; }
+const std::vector<std::string>& ProjectSettings::layers() { return CurrentLists().layers; }
 
 void ProjectSettings::SetSortingLayers(std::vector<std::string> names) {
     EnsureDefault(names);
-    Current().sorting = std::move(names);
+    CurrentLists().sorting = std::move(names);
 }
 
 bool ProjectSettings::HasTag(const std::string& tag) {
-    auto& t = Current().tags;
+    auto& t = CurrentLists().tags;
     return std::find(t.begin(), t.end(), tag) != t.end();
 }
 
 int ProjectSettings::NameToLayer(const std::string& name) {
     if (name.empty()) return -1;
-    auto& l = Current().layers;
+    auto& l = CurrentLists().layers;
     for (std::size_t i = 0; i < l.size(); ++i)
         if (l[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 std::string ProjectSettings::LayerToName(int layer) {
-    auto& l = Current().layers;
+    auto& l = CurrentLists().layers;
     return layer >= 0 && layer < static_cast<int>(l.size()) ? l[layer] : std::string();
 }
 

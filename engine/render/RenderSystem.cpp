@@ -29,7 +29,7 @@ struct PassEntry {
     RenderSystem::Pass fn;
 };
 
-struct State {
+struct RenderSystemState {
     std::vector<PassEntry> passes, postEffects;
     RenderSystem::PassId nextId = 1;
     Signal<>::Id hook = 0;
@@ -52,8 +52,8 @@ struct State {
     std::vector<int> layerValues;  // by sorting layer id, within one frame
 };
 
-State& S() {
-    static auto& s = *new State();  // never freed (static teardown)
+RenderSystemState& S() {
+    static auto& s = *new RenderSystemState();  // never freed (static teardown)
     return s;
 }
 
@@ -73,7 +73,7 @@ void RunPasses(const std::vector<PassEntry>& list, RenderContext& ctx) {
 }
 
 void DrawCamera(Camera& cam, RenderContext& ctx) {
-    State& s = S();
+    RenderSystemState& s = S();
     ctx.SetCamera(&cam);
     if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
 
@@ -102,10 +102,10 @@ void DrawCamera(Camera& cam, RenderContext& ctx) {
         int id = r->sortingLayerID();
         int value = id >= 0 && id <= layers ? s.layerValues[std::size_t(id)] : SortingLayer::GetLayerValueFromID(id);
         if (s.quads.size() <= quads) s.quads.resize(quads + 1);
-        std::uint32_t quad = r->Prepare(ctx, s.quads[quads]) ? std::uint32_t(quads++) : State::Item::kDrawn;
-        s.items.push_back({r, State::Item::Key(value, r->sortingOrder()), distance, quad, i});
+        std::uint32_t quad = r->Prepare(ctx, s.quads[quads]) ? std::uint32_t(quads++) : RenderSystemState::Item::kDrawn;
+        s.items.push_back({r, RenderSystemState::Item::Key(value, r->sortingOrder()), distance, quad, i});
     });
-    std::sort(s.items.begin(), s.items.end(), [](const State::Item& a, const State::Item& b) {
+    std::sort(s.items.begin(), s.items.end(), [](const RenderSystemState::Item& a, const RenderSystemState::Item& b) {
         if (a.key != b.key) return a.key < b.key;  // sorting layer, then order
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
         return a.seq < b.seq;
@@ -115,11 +115,11 @@ void DrawCamera(Camera& cam, RenderContext& ctx) {
     // or an earlier one), every renderer is checked and drawn afresh.
     const std::size_t count = s.items.size();
     for (std::size_t k = 0; k < count; ++k) {
-        const State::Item& item = s.items[k];
+        const RenderSystemState::Item& item = s.items[k];
         // The next quads are asked for early: each draw in between evicts what they were in.
-        if (k + 2 < count && s.items[k + 2].quad != State::Item::kDrawn) __builtin_prefetch(&s.quads[s.items[k + 2].quad]);
+        if (k + 2 < count && s.items[k + 2].quad != RenderSystemState::Item::kDrawn) __builtin_prefetch(&s.quads[s.items[k + 2].quad]);
         Renderer2D* r = item.renderer;
-        if (item.quad == State::Item::kDrawn || s.sceneChanged) {
+        if (item.quad == RenderSystemState::Item::kDrawn || s.sceneChanged) {
             // A renderer's draw may destroy or disable others; skip those.
             if (r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
             r->Draw(ctx);
@@ -165,7 +165,7 @@ void RenderSystem::Install(const std::string& assetsDir) {
         if (fs::exists(settings, ec)) ProjectSettings::Load(settings);
         Font::SetFontFolder((fs::path(assetsDir) / "Resources" / "Fonts").string());
     }
-    State& s = S();
+    RenderSystemState& s = S();
     auto& hooks = Engine::Get().Hooks(FramePhase::Render);
     hooks.Replace(s.hook, [] { RenderFrame(); });
 
@@ -185,7 +185,7 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
-    State& s = S();
+    RenderSystemState& s = S();
     s.stats = {};
     RenderContext ctx(renderer, width, height);
 

@@ -7,9 +7,6 @@
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
-namespace {
-
-}  // namespace
 
 std::vector<WeakRef<Renderer2D>>& Renderer2D::EnabledList() {
     static auto* list = new std::vector<WeakRef<Renderer2D>>();  // outlives the world at exit

@@ -208,7 +208,7 @@ std::string Key(const TextRequest& r) {
     return k;
 }
 
-struct Cache {
+struct RasterCache {
     std::size_t capacity = 256;
     // Pixels kept, all entries together: long pages of text are large.
     std::size_t pixelBudget = std::size_t(8) << 20;
@@ -216,14 +216,14 @@ struct Cache {
     std::list<std::pair<std::string, TextImage>> entries;  // most recent first
     std::unordered_map<std::string, std::list<std::pair<std::string, TextImage>>::iterator> index;
 };
-Cache& TheCache() {
-    static auto* c = new Cache();  // its textures may outlive the renderer's statics at exit
+RasterCache& TheCache() {
+    static auto* c = new RasterCache();  // its textures may outlive the renderer's statics at exit
     return *c;
 }
 
 std::size_t PixelsOf(const TextImage& img) { return img.texture ? std::size_t(img.width) * std::size_t(img.height) : 0; }
 
-void Trim(Cache& c) {
+void Trim(RasterCache& c) {
     // The newest entry stays even when it alone is over the budget.
     while (c.entries.size() > 1 && (c.entries.size() > c.capacity || c.pixels > c.pixelBudget)) {
         c.pixels -= PixelsOf(c.entries.back().second);
@@ -241,7 +241,7 @@ TextImage TextRasterizer::Measure(const TextRequest& request) {
 }
 
 TextImage TextRasterizer::Render(const TextRequest& request) {
-    Cache& c = TheCache();
+    RasterCache& c = TheCache();
     std::string key = Key(request);
     if (auto it = c.index.find(key); it != c.index.end()) {
         c.entries.splice(c.entries.begin(), c.entries, it->second);

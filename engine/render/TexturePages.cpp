@@ -36,14 +36,14 @@ struct Page {
     }
 };
 
-struct State {
+struct PagesData {
     TexturePages::Mode mode = TexturePages::Mode::Auto;
     bool gpu = false;
     std::vector<Page> pages;
 };
 
-State& S() {
-    static auto* s = new State();  // pages may be asked for while the process exits
+PagesData& PagesState() {
+    static auto* s = new PagesData();  // pages may be asked for while the process exits
     return *s;
 }
 
@@ -71,16 +71,16 @@ void Blit(const Texture& image, Texture& page, SDL_Point at) {
 
 }  // namespace
 
-void TexturePages::SetMode(Mode mode) { S().mode = mode; }
+void TexturePages::SetMode(Mode mode) { PagesState().mode = mode; }
 
 void TexturePages::SetRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    S().gpu = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+    PagesState().gpu = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
               std::string_view(info.name) != "software";
 }
 
 bool TexturePages::enabled() {
-    const State& s = S();
+    const PagesData& s = PagesState();
     return s.mode == Mode::Always || (s.mode == Mode::Auto && s.gpu);
 }
 
@@ -89,7 +89,7 @@ std::shared_ptr<Texture> TexturePages::Place(const Texture& image, Rect& where) 
     const int w = image.width(), h = image.height();
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
     const int cellW = w + 2 * kPadding, cellH = h + 2 * kPadding;
-    State& s = S();
+    PagesData& s = PagesState();
     Page* page = nullptr;
     for (Page& candidate : s.pages)
         if (candidate.filter == image.filter() && candidate.Fits(cellW, cellH)) {
@@ -109,8 +109,8 @@ std::shared_ptr<Texture> TexturePages::Place(const Texture& image, Rect& where) 
     return page->texture;
 }
 
-int TexturePages::pageCount() { return static_cast<int>(S().pages.size()); }
+int TexturePages::pageCount() { return static_cast<int>(PagesState().pages.size()); }
 
-void TexturePages::Clear() { S().pages.clear(); }
+void TexturePages::Clear() { PagesState().pages.clear(); }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-const RuntimeLibrary::Loaded<TtfLibrary>& Loaded() {
+const RuntimeLibrary::Loaded<TtfLibrary>& LoadedTtfLibrary() {
     return RuntimeLibrary::Once<TtfLibrary>("SDL2_ttf", "fonts", "no text can be drawn");
 }
 
@@ -40,8 +40,8 @@ bool TtfLibrary::LoadFrom(const char* file, TtfLibrary& table, std::string& erro
     return true;  // stays loaded (and initialised) for the whole process
 }
 
-const TtfLibrary* TtfLibrary::Get() { return Loaded().ok ? &Loaded().table : nullptr; }
+const TtfLibrary* TtfLibrary::Get() { return LoadedTtfLibrary().ok ? &LoadedTtfLibrary().table : nullptr; }
 
-const char* TtfLibrary::Error() { return Loaded().error.c_str(); }
+const char* TtfLibrary::Error() { return LoadedTtfLibrary().error.c_str(); }
 
 }  // namespace engine

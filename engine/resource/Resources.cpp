@@ -8,6 +8,7 @@
 
 #include "engine/content/ContentErrors.h"
 #include "engine/core/Log.h"
+#include "engine/resource/SpriteAtlas.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ struct ResourceState {
     std::set<std::pair<std::type_index, std::string>> loading;  // guards resources that name themselves
 };
 
-ResourceState& State() {
+ResourceState& ResourceStore() {
     static auto& state = *new ResourceState();  // never freed (static teardown)
     return state;
 }
@@ -32,14 +33,14 @@ ResourceState& State() {
 
 void Resources::SetRoot(std::string assetsDir) {
     while (assetsDir.size() > 1 && assetsDir.back() == '/') assetsDir.pop_back();
-    if (State().root != assetsDir) UnloadAll();
-    State().root = std::move(assetsDir);
+    if (ResourceStore().root != assetsDir) UnloadAll();
+    ResourceStore().root = std::move(assetsDir);
 }
 
-const std::string& Resources::Root() { return State().root; }
+const std::string& Resources::Root() { return ResourceStore().root; }
 
 std::string Resources::ResourcesFolder() {
-    const std::string& root = State().root;
+    const std::string& root = ResourceStore().root;
     return root.empty() ? std::string("Resources") : root + "/Resources";
 }
 
@@ -82,18 +83,86 @@ std::string Resources::FindFile(std::type_index type, const std::string& path) {
 
 bool Resources::WasLoadedAs(std::type_index type, const std::string& path) {
     std::string clean;
-    return NormalizePath(path, clean) && State().cache.count({type, clean}) > 0;
+    return NormalizePath(path, clean) && ResourceStore().cache.count({type, clean}) > 0;
 }
 
 std::string Resources::PathOf(const void* resource) {
-    auto& paths = State().paths;
+    auto& paths = ResourceStore().paths;
     auto it = paths.find(resource);
     return it == paths.end() ? std::string() : it->second;
 }
 
 void Resources::UnloadAll() {
-    State().cache.clear();
-    State().paths.clear();
+    ResourceStore().cache.clear();
+    ResourceStore().paths.clear();
+}
+
+std::string Resources::PathOfFile(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(ResourcesFolder(), ec);
+    if (ec) return {};
+    fs::path rel = fs::weakly_canonical(file, ec);
+    if (ec) return {};
+    rel = rel.lexically_relative(folder);
+    if (rel.empty() || *rel.begin() == "..") return {};
+    rel.replace_extension();
+    if (rel.extension() == ".sprite") rel.replace_extension();  // "key.sprite.json" beside "key.png"
+    std::string clean;
+    return NormalizePath(rel.generic_string(), clean) ? clean : std::string();
+}
+
+std::vector<std::string> Resources::Forget(const std::vector<std::string>& files, Forgotten* taken) {
+    std::set<std::string> paths;
+    bool image = false;
+    for (const std::string& file : files) {
+        std::string path = PathOfFile(file);
+        if (path.empty()) continue;
+        paths.insert(path);
+        std::string ext = std::filesystem::path(file).extension().string();
+        if (ext == ".png" || ext == ".PNG") image = true;
+    }
+    auto under = [&paths](const std::string& key) {
+        for (const std::string& p : paths) {
+            if (key == p) return true;
+            if (key.size() > p.size() && key.compare(0, p.size(), p) == 0 && (key[p.size()] == '#' || key[p.size()] == '/'))
+                return true;
+        }
+        return false;
+    };
+    const std::type_index atlasType(typeid(SpriteAtlas));
+    ResourceState& st = ResourceStore();
+    std::set<std::string> dropped;
+    auto drop = [&](auto it) {
+        if (it->second.value) st.paths.erase(it->second.value.get());
+        if (taken) taken->entries.emplace_back(it->first, it->second.value);
+        dropped.insert(it->first.second);
+        return st.cache.erase(it);
+    };
+    for (auto it = st.cache.begin(); it != st.cache.end();) {
+        const std::string& key = it->first.second;
+        bool atlasPart = it->first.first == atlasType || key.find('#') != std::string::npos;
+        it = under(key) || (image && atlasPart) ? drop(it) : std::next(it);
+    }
+    // Atlas sprites named "Atlas/key" are cached as sprites: drop those of every dropped atlas.
+    if (image) {
+        for (auto it = st.cache.begin(); it != st.cache.end();) {
+            const std::string& key = it->first.second;
+            auto slash = key.rfind('/');
+            it = slash != std::string::npos && dropped.count(key.substr(0, slash)) ? drop(it) : std::next(it);
+        }
+    }
+    return {dropped.begin(), dropped.end()};
+}
+
+void Resources::Restore(const Forgotten& taken) {
+    ResourceState& st = ResourceStore();
+    for (const auto& [key, value] : taken.entries) {
+        auto it = st.cache.find(key);
+        if (it != st.cache.end() && it->second.value) st.paths.erase(it->second.value.get());
+        st.cache[key] = CacheEntry{value};
+        if (value) st.paths[value.get()] = key.second;
+    }
 }
 
 std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const std::string& path, ResourceStatus* status) {
@@ -113,7 +182,7 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
     }
     if (clean.empty()) return answer(ResourceStatus::Missing, nullptr);
 
-    ResourceState& st = State();
+    ResourceState& st = ResourceStore();
     auto key = std::make_pair(type, clean);
     if (auto it = st.cache.find(key); it != st.cache.end())
         return answer(it->second.value ? ResourceStatus::Loaded : ResourceStatus::Damaged, it->second.value);
@@ -127,8 +196,8 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
             Log::Verbose("no " + entry->typeName + " resource \"" + clean + "\" under " + ResourcesFolder());
             return answer(ResourceStatus::Missing, nullptr);
         }
-        State().cache[key] = CacheEntry{found};
-        State().paths.emplace(found.get(), clean);
+        ResourceStore().cache[key] = CacheEntry{found};
+        ResourceStore().paths.emplace(found.get(), clean);
         return answer(ResourceStatus::Loaded, found);
     }
     if (st.loading.count(key)) {
@@ -137,10 +206,10 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, const st
     }
     st.loading.insert(key);
     std::shared_ptr<const void> value = entry->load(ResourceFile{clean, file});
-    State().loading.erase(key);
+    ResourceStore().loading.erase(key);
     // The loader may have loaded other resources: look the cache up afresh.
-    State().cache[key] = CacheEntry{value};
-    if (value) State().paths.emplace(value.get(), clean);
+    ResourceStore().cache[key] = CacheEntry{value};
+    if (value) ResourceStore().paths.emplace(value.get(), clean);
     return answer(value ? ResourceStatus::Loaded : ResourceStatus::Damaged, value);
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "engine/resource/ResourceLoaders.h"
 
@@ -50,6 +52,22 @@ public:
 
     // Forgets every cached resource; objects already handed out stay valid.
     static void UnloadAll();
+    // Forgets what the given files (full paths under the Resources folder) were loaded as, so
+    // the next load reads them again: the resource of each file's path (a sprite's settings
+    // file counts as its sprite), the parts below it ("Atlas#key", "Atlas/key"), and, for a
+    // PNG, every atlas and atlas sprite, since atlases name their sheet themselves. Objects
+    // already handed out stay valid. Answers the resource paths forgotten, sorted.
+    // With `taken`, what was dropped is kept there for Restore.
+    struct Forgotten {
+        std::vector<std::pair<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>> entries;
+    };
+    static std::vector<std::string> Forget(const std::vector<std::string>& files, Forgotten* taken = nullptr);
+    // Puts what Forget dropped back in place of what was loaded since (the new files turned
+    // out unusable, so the old content goes on).
+    static void Restore(const Forgotten& taken);
+    // The resource path a file under the Resources folder stands for ("Configs/LevelCfg"), or
+    // empty when it lies elsewhere.
+    static std::string PathOfFile(const std::string& file);
 
     // "a/b" stays; leading slashes, "\" separators and "." parts are tidied; ".." is refused
     // (answers false): content must not reach outside the Resources folder.

@@ -37,25 +37,25 @@ struct TweenState {
     int walks = 0;
 };
 
-TweenState& State() {
+TweenState& TweenStore() {
     static auto& s = *new TweenState();  // never freed (static teardown)
     return s;
 }
 
-Signal<>::Id s_HookId = 0;
+Signal<>::Id s_TweenHookId = 0;
 
 struct Walk {
-    Walk() { ++State().walks; }
+    Walk() { ++TweenStore().walks; }
     ~Walk() {
-        if (--State().walks == 0)
-            std::erase_if(State().tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
+        if (--TweenStore().walks == 0)
+            std::erase_if(TweenStore().tweens, [](const std::unique_ptr<TweenData>& t) { return t->dead; });
     }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 };
 
 TweenData* Find(std::uint64_t id) {
-    auto& list = State().tweens;
+    auto& list = TweenStore().tweens;
     auto it = std::lower_bound(list.begin(), list.end(), id,
                                [](const std::unique_ptr<TweenData>& t, std::uint64_t v) { return t->id < v; });
     if (it == list.end() || (*it)->id != id || (*it)->dead) return nullptr;
@@ -87,13 +87,13 @@ void Set(const TweenData& tw, Transform& t, Vector3 v) {
 
 TweenRef Make(Transform& target, TweenKind kind, Vector3 to, float duration) {
     auto tw = std::make_unique<TweenData>();
-    tw->id = State().nextId++;
+    tw->id = TweenStore().nextId++;
     tw->kind = kind;
     tw->target = WeakRef<Transform>(&target);
     tw->to = to;
     tw->duration = duration > 0 ? duration : 0;
     TweenRef ref(tw->id);
-    State().tweens.push_back(std::move(tw));
+    TweenStore().tweens.push_back(std::move(tw));
     return ref;
 }
 
@@ -172,7 +172,7 @@ int Tween::Kill(const Transform& target, bool complete) {
     WeakRef<Transform> ref(&target);
     // Completion callbacks may add or kill tweens: walk by index over the ones there now.
     Walk walk;
-    auto& list = State().tweens;
+    auto& list = TweenStore().tweens;
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenData& tw = *list[i];
@@ -185,20 +185,20 @@ int Tween::Kill(const Transform& target, bool complete) {
 }
 
 void Tween::KillAll() {
-    for (auto& t : State().tweens) t->dead = true;
-    if (State().walks == 0) State().tweens.clear();
+    for (auto& t : TweenStore().tweens) t->dead = true;
+    if (TweenStore().walks == 0) TweenStore().tweens.clear();
 }
 
 int Tween::ActiveCount() {
     int n = 0;
-    for (auto& t : State().tweens)
+    for (auto& t : TweenStore().tweens)
         if (!t->dead && t->target.GetAlive()) ++n;
     return n;
 }
 
 void Tween::Update(float deltaTime, float unscaledDeltaTime) {
     Walk walk;
-    auto& list = State().tweens;
+    auto& list = TweenStore().tweens;
     std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenData& tw = *list[i];
@@ -228,7 +228,7 @@ void Tween::Update(float deltaTime, float unscaledDeltaTime) {
 
 void Tween::Install() {
     Signal<>& hook = Engine::Get().Hooks(FramePhase::Animation);
-    hook.Replace(s_HookId, [] { Tween::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    hook.Replace(s_TweenHookId, [] { Tween::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 }  // namespace engine

@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float MinOf(const Rect& r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
 float MaxOf(const Rect& r, int axis) { return axis == 0 ? r.xMax() : r.yMax(); }
 float SizeOf(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
@@ -97,7 +95,7 @@ void ScrollRect::UpdateBounds() {
     for (int axis = 0; axis < 2; ++axis) {
         float excess = SizeOf(m_ViewBounds, axis) - SizeOf(bounds, axis);
         if (excess > 0) {
-            float centre = (MinOf(bounds, axis) + MaxOf(bounds, axis)) * 0.5f - excess * (At(pivot, axis) - 0.5f);
+            float centre = (MinOf(bounds, axis) + MaxOf(bounds, axis)) * 0.5f - excess * (AxisOf(pivot, axis) - 0.5f);
             float size = SizeOf(m_ViewBounds, axis);
             if (axis == 0) {
                 bounds.x = centre - size * 0.5f;
@@ -218,19 +216,19 @@ void ScrollRect::LateUpdate() {
     if (!m_Dragging && (offset != Vector2{} || m_Velocity != Vector2{}) && dt > 0) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            if (m_MovementType == MovementType::Elastic && At(offset, axis) != 0) {
+            if (m_MovementType == MovementType::Elastic && AxisOf(offset, axis) != 0) {
                 // Spring back onto the edge.
-                float speed = At(m_Velocity, axis);
-                At(position, axis) = SmoothDamp(At(c->anchoredPosition(), axis), At(c->anchoredPosition(), axis) + At(offset, axis),
+                float speed = AxisOf(m_Velocity, axis);
+                AxisOf(position, axis) = SmoothDamp(AxisOf(c->anchoredPosition(), axis), AxisOf(c->anchoredPosition(), axis) + AxisOf(offset, axis),
                                                 speed, m_Elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
-                At(m_Velocity, axis) = speed;
+                AxisOf(m_Velocity, axis) = speed;
             } else if (m_Inertia) {
-                At(m_Velocity, axis) *= std::pow(m_DecelerationRate, dt);
-                if (std::fabs(At(m_Velocity, axis)) < 1) At(m_Velocity, axis) = 0;
-                At(position, axis) += At(m_Velocity, axis) * dt;
+                AxisOf(m_Velocity, axis) *= std::pow(m_DecelerationRate, dt);
+                if (std::fabs(AxisOf(m_Velocity, axis)) < 1) AxisOf(m_Velocity, axis) = 0;
+                AxisOf(position, axis) += AxisOf(m_Velocity, axis) * dt;
             } else {
-                At(m_Velocity, axis) = 0;
+                AxisOf(m_Velocity, axis) = 0;
             }
         }
         if (m_MovementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
@@ -281,11 +279,11 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     float hidden = SizeOf(m_ContentBounds, axis) - SizeOf(m_ViewBounds, axis);
     float contentMin = MinOf(m_ViewBounds, axis) - value * hidden;
     Vector2 anchored = c->anchoredPosition();
-    float target = At(anchored, axis) + contentMin - MinOf(m_ContentBounds, axis);
-    if (std::fabs(At(anchored, axis) - target) > 0.01f) {
-        At(anchored, axis) = target;
+    float target = AxisOf(anchored, axis) + contentMin - MinOf(m_ContentBounds, axis);
+    if (std::fabs(AxisOf(anchored, axis) - target) > 0.01f) {
+        AxisOf(anchored, axis) = target;
         c->SetAnchoredPosition(anchored);
-        At(m_Velocity, axis) = 0;
+        AxisOf(m_Velocity, axis) = 0;
         UpdateBounds();
     }
 }

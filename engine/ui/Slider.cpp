@@ -8,12 +8,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
-namespace {
-
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 RectTransform* Slider::fillRect() const { return m_FillRect.GetAlive(); }
 RectTransform* Slider::handleRect() const { return m_HandleRect.GetAlive(); }
@@ -78,16 +72,16 @@ void Slider::UpdateVisuals() {
     int ax = axis();
     if (RectTransform* fill = fillRect()) {
         Vector2 amin{0, 0}, amax{1, 1};
-        if (reverseValue()) At(amin, ax) = 1 - n;
-        else At(amax, ax) = n;
+        if (reverseValue()) AxisOf(amin, ax) = 1 - n;
+        else AxisOf(amax, ax) = n;
         fill->SetAnchorMin(amin);
         fill->SetAnchorMax(amax);
     }
     if (RectTransform* handle = handleRect()) {
         Vector2 amin{0, 0}, amax{1, 1};
         float pos = reverseValue() ? 1 - n : n;
-        At(amin, ax) = pos;
-        At(amax, ax) = pos;
+        AxisOf(amin, ax) = pos;
+        AxisOf(amax, ax) = pos;
         handle->SetAnchorMin(amin);
         handle->SetAnchorMax(amax);
     }
@@ -108,12 +102,12 @@ void Slider::UpdateDrag(PointerEventData& eventData, Camera* cam) {
     if (!clickRect) return;
     Rect r = clickRect->rect();
     int ax = axis();
-    float size = At(r.size(), ax);
+    float size = AxisOf(r.size(), ax);
     if (size <= 0) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, cam, local)) return;
     local = local - r.min() - m_Offset;
-    float val = std::clamp(At(local, ax) / size, 0.0f, 1.0f);
+    float val = std::clamp(AxisOf(local, ax) / size, 0.0f, 1.0f);
     SetNormalizedValue(reverseValue() ? 1 - val : val);
 }
 

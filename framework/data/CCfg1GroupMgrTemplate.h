@@ -20,6 +20,10 @@ public:
 
     const Table& ItemTable() const { return m_ItemTable; }
 
+    bool Reload(std::optional<std::string_view> text) override {
+        return CfgTable::ReloadKeeping(m_ItemTable, [&] { return Init(text); });
+    }
+
     bool Init(std::optional<std::string_view> text) override {
         auto records = CfgTable::BeginInit<TManager, TItem>(text, m_ItemTable);
         if (!records) return false;

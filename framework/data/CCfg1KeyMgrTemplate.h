@@ -20,6 +20,10 @@ public:
     // The live table; lookups hand out the records it holds (Clone before changing one).
     const Table& ItemTable() const { return m_ItemTable; }
 
+    bool Reload(std::optional<std::string_view> text) override {
+        return CfgTable::ReloadKeeping(m_ItemTable, [&] { return Init(text); });
+    }
+
     // A later row with a key already taken is reported and dropped; loading goes on.
     bool Init(std::optional<std::string_view> text) override {
         auto records = CfgTable::BeginInit<TManager, TItem>(text, m_ItemTable);

@@ -19,6 +19,10 @@ public:
 
     const Table& ItemTable() const { return m_ItemTable; }
 
+    bool Reload(std::optional<std::string_view> text) override {
+        return CfgTable::ReloadKeeping(m_ItemTable, [&] { return Init(text); });
+    }
+
     // Unlike the one-key table, a repeated key pair stops the load with false; the rows
     // before it stay in the table.
     bool Init(std::optional<std::string_view> text) override {

@@ -86,4 +86,15 @@ std::optional<std::vector<TItem>> BeginInit(const std::optional<std::string_view
     return ReadRecords<TItem>(*text, name);
 }
 
+// Reload of every table template: `init` loads the text into the emptied `table`; when it
+// fails, the rows held before are put back.
+template <class TTable, class FInit>
+bool ReloadKeeping(TTable& table, FInit&& init) {
+    TTable kept;
+    kept.swap(table);
+    if (init()) return true;
+    table.swap(kept);
+    return false;
+}
+
 }  // namespace Jova::CfgTable

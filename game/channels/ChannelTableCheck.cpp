@@ -38,7 +38,7 @@ Table<TItem> ReadTable(const std::string& path, std::initializer_list<const char
     Table<TItem> table;
     table.file = engine::Resources::FindFile<engine::TextAsset>(path);
     if (table.file.empty()) {
-        engine::ReportContentError(referrer, where, "no table \"" + path + "\"");
+        engine::ReportContentError(referrer, where, "no table \"" + path + "\"", "missing-table");
         return table;
     }
     ++report.filesChecked;
@@ -66,7 +66,8 @@ Table<TItem> ReadTable(const std::string& path, std::initializer_list<const char
         if (rows[row].is_object()) {
             for (const char* field : required) {
                 if (rows[row].contains(field)) continue;
-                engine::ReportContentError(table.file, At(row, field), std::string("missing field \"") + field + "\"");
+                engine::ReportContentError(table.file, At(row, field), std::string("missing field \"") + field + "\"",
+                                           "missing-field");
                 ok = false;
             }
         }
@@ -81,27 +82,27 @@ void CheckInfoTable(const Table<ChannelInfoVo>& table) {
     for (const auto& [i, vo] : table.rows) {
         if (!ids.insert(vo.ID).second)
             engine::ReportContentError(table.file, At(i, "ID"),
-                                       "a second row with ID " + std::to_string(vo.ID) + " is dropped");
+                                       "a second row with ID " + std::to_string(vo.ID) + " is dropped", "duplicate-key");
         if (vo.Info.empty()) continue;
         if (vo.Type == ChannelInfoVo::TypeAddComponent) {
             if (!classes.IsComponent(vo.Info)) {
                 engine::ReportContentError(table.file, At(i, "Info"),
-                                           "\"" + vo.Info + "\" names no channel component of the game");
+                                           "\"" + vo.Info + "\" names no channel component of the game", "unknown-class");
                 continue;
             }
             if (vo.Info == "RateOpenUrlScript") {
                 auto url = vo.Others.find(RateOpenUrlScript::UrlKey);
                 if (url == vo.Others.end())
                     engine::ReportContentError(table.file, At(i, "Others"),
-                                               "RateOpenUrlScript needs its URL under \"Key1\"");
+                                               "RateOpenUrlScript needs its URL under \"Key1\"", "missing-field");
                 else if (!ChannelUrl::IsAllowed(url->second))
                     engine::ReportContentError(
                         table.file, At(i, "Others") + "/Key1",
-                        "\"" + url->second + "\" is not an http, https or market link; it would not open");
+                        "\"" + url->second + "\" is not an http, https or market link; it would not open", "bad-value");
             }
         } else if (vo.Type == ChannelInfoVo::TypeReplaceWithTemplate) {
             if (engine::Resources::FindFile<engine::ObjectTemplate>(vo.Info).empty())
-                engine::ReportContentError(table.file, At(i, "Info"), "no object template \"" + vo.Info + "\"");
+                engine::ReportContentError(table.file, At(i, "Info"), "no object template \"" + vo.Info + "\"", "missing-resource");
         }
     }
 }
@@ -117,14 +118,14 @@ void CheckChannelTables(const std::string& platformPath, engine::ContentReport& 
     for (const auto& [i, vo] : platforms.rows) {
         if (!names.insert(vo.Name).second) {
             engine::ReportContentError(platforms.file, At(i, "Name"),
-                                       "a second row named \"" + vo.Name + "\" is dropped");
+                                       "a second row named \"" + vo.Name + "\" is dropped", "duplicate-key");
             continue;
         }
         if (!classes.IsPlatform(vo.ClassName))
             engine::ReportContentError(platforms.file, At(i, "ClassName"),
-                                       "\"" + vo.ClassName + "\" names no channel platform class of the game");
+                                       "\"" + vo.ClassName + "\" names no channel platform class of the game", "unknown-class");
         if (vo.ChannelCfgPath.empty()) {
-            engine::ReportContentError(platforms.file, At(i, "ChannelCfgPath"), "no info table named");
+            engine::ReportContentError(platforms.file, At(i, "ChannelCfgPath"), "no info table named", "missing-field");
             continue;
         }
         if (!infoTables.insert(vo.ChannelCfgPath).second) continue;
@@ -134,7 +135,8 @@ void CheckChannelTables(const std::string& platformPath, engine::ContentReport& 
     if (!platforms.rows.empty() && !names.contains(ChannelManager::DefaultChannel))
         engine::ReportContentError(platforms.file, "",
                                    std::string("no row named \"") + ChannelManager::DefaultChannel +
-                                       "\", which every channel without a row of its own falls back to");
+                                       "\", which every channel without a row of its own falls back to",
+                                   "missing-row");
 }
 
 void RegisterChannelTableCheck(const std::string& platformPath) {

@@ -1,15 +1,17 @@
 #include "game/data/GameTablesCheck.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/reflect/JsonCodec.h"
-#include "engine/resource/Resources.h"
-#include "engine/resource/TextAsset.h"
+#include "engine/render/Sprite.h"
+#include "engine/resource/ObjectTemplate.h"
+#include "engine/resource/SpriteAtlas.h"
+#include "game/check/TableRows.h"
 #include "game/data/records/AchievementVo.h"
 #include "game/data/records/AnswerVo.h"
 #include "game/data/records/BagItemCombineVo.h"
@@ -17,139 +19,159 @@
 #include "game/data/records/LevelImgVo.h"
 #include "game/data/records/LevelVo.h"
 #include "game/data/records/TipVo.h"
+#include "game/flow/Launch.h"
 
 namespace lockwyn {
 
 namespace {
 
-// One table's rows that read cleanly, with their row numbers, and where to report problems.
-template <class TItem>
-struct Rows {
-    std::string path;  // resource path
-    std::string file;
-    std::vector<std::pair<std::size_t, TItem>> rows;
-    engine::ContentReport* report = nullptr;
+using check::ReadTableRows;
+using check::TableRows;
 
-    void Error(std::size_t row, const std::string& field, const std::string& message) const {
-        std::string at = "/" + std::to_string(row);
-        if (!field.empty()) at += "/" + field;
-        report->errors.push_back({file, at, "table " + path + " row " + std::to_string(row) + ": " + message});
-    }
-};
-
-template <class TItem>
-Rows<TItem> ReadRows(const char* path, std::initializer_list<const char*> required, engine::ContentReport& report) {
-    Rows<TItem> out;
-    out.path = path;
-    out.report = &report;
-    out.file = engine::Resources::FindFile<engine::TextAsset>(path);
-    if (out.file.empty()) {
-        report.errors.push_back({engine::Resources::ResourcesFolder() + "/" + path, "", "table " + std::string(path) + " is missing"});
-        return out;
-    }
-    ++report.filesChecked;
-    auto asset = engine::Resources::Load<engine::TextAsset>(path);
-    engine::JsonReadContext ctx(out.file);
-    ctx.SetQuiet(true);
-    engine::Json root = asset ? engine::ParseJsonText(std::string(asset->text()), ctx) : engine::Json();
-    if (ctx.ok() && !root.is_array()) ctx.Error("table " + out.path + " must be a JSON array of records");
-    if (!ctx.ok()) {
-        for (const engine::ContentError& e : ctx.errors()) report.errors.push_back(e);
-        return out;
-    }
-    for (std::size_t row = 0; row < root.size(); ++row) {
-        const engine::Json& element = root[row];
-        engine::JsonReadContext rowCtx(out.file);
-        rowCtx.SetQuiet(true);
-        TItem item;
-        {
-            engine::JsonReadContext::Scope at(rowCtx, row);
-            engine::ReadRecord(element, item, rowCtx);
-        }
-        bool ok = rowCtx.ok();
-        for (const engine::ContentError& e : rowCtx.errors())
-            report.errors.push_back({e.file, e.path, "table " + out.path + " row " + std::to_string(row) + ": " + e.message});
-        if (element.is_object()) {
-            for (const char* field : required) {
-                if (element.contains(field)) continue;
-                out.Error(row, field, std::string("missing field \"") + field + "\"");
-                ok = false;
-            }
-        }
-        if (ok) out.rows.emplace_back(row, std::move(item));
-    }
-    return out;
-}
+// The languages every text is written in; "en" is the fallback of the others.
+constexpr std::array<std::string_view, 5> kLanguages = {"en", "zh-cn", "zh-hk", "jp", "ko"};
+// The atlas the bag's icons come from (the launch loads only this one).
+constexpr const char* kIconAtlas = Launch::kItemAtlas;
 
 // Reports a key used by an earlier row; the answer is every key with its first row.
 template <class TItem, class TKey>
-std::map<TKey, std::size_t> UniqueKeys(const Rows<TItem>& table, const char* field) {
+std::map<TKey, std::size_t> UniqueKeys(const TableRows<TItem>& table, const char* field) {
     std::map<TKey, std::size_t> keys;
     for (const auto& [row, item] : table.rows) {
         auto [it, inserted] = keys.emplace(item.GetKey1(), row);
-        if (!inserted) table.Error(row, field, "key already used by row " + std::to_string(it->second));
+        if (!inserted) table.Error(row, field, "key already used by row " + std::to_string(it->second), "duplicate-key");
     }
     return keys;
 }
 
+std::string Quoted(const std::vector<std::string_view>& names) {
+    std::string out;
+    for (std::string_view n : names) out += (out.empty() ? "\"" : ", \"") + std::string(n) + "\"";
+    return out;
+}
+
+// Each text names the languages it lacks (an empty text counts as lacking), and codes that are
+// none of the five, which no player would ever see.
 template <class TItem>
-void CheckTexts(const Rows<TItem>& table) {
-    for (const auto& [row, item] : table.rows)
-        if (!item.LangTxt.contains("en")) table.Error(row, "LangTxt", "no \"en\" text (the fallback of every language)");
+void CheckTexts(const TableRows<TItem>& table) {
+    for (const auto& [row, item] : table.rows) {
+        std::vector<std::string_view> lacking;
+        for (std::string_view lang : kLanguages) {
+            auto it = item.LangTxt.find(std::string(lang));
+            if (it == item.LangTxt.end() || it->second.empty()) lacking.push_back(lang);
+        }
+        if (!lacking.empty() && lacking.front() == "en")
+            table.Error(row, "LangTxt", "no \"en\" text (the fallback of every language); lacks " + Quoted(lacking),
+                        "missing-text");
+        else if (!lacking.empty())
+            table.Error(row, "LangTxt", "no text in " + Quoted(lacking) + " (shown in \"en\" instead)", "missing-language");
+        for (const auto& [lang, text] : item.LangTxt)
+            if (std::find(kLanguages.begin(), kLanguages.end(), lang) == kLanguages.end())
+                table.Error(row, "LangTxt/" + lang,
+                            "unknown language code \"" + lang + "\" (the game's are " +
+                                Quoted(std::vector<std::string_view>(kLanguages.begin(), kLanguages.end())) + ")",
+                            "unknown-language");
+    }
+}
+
+// Whether a sprite path names a sprite (a PNG, or a sprite of an atlas). A damaged file is
+// the resource check's to report.
+bool SpriteExists(const std::string& path) {
+    engine::ResourceStatus status = engine::ResourceStatus::Missing;
+    engine::Resources::Load<engine::Sprite>(path, &status);
+    return status != engine::ResourceStatus::Missing;
+}
+
+template <class TItem>
+void CheckSprite(const TableRows<TItem>& table, std::size_t row, const char* field, const std::string& path,
+                 const std::string& what) {
+    if (path.empty())
+        table.Error(row, field, "no " + what, "missing-image");
+    else if (!SpriteExists(path))
+        table.Error(row, field, what + ": no sprite \"" + path + "\"", "missing-image");
+}
+
+void CheckItems(const TableRows<BagItemVo>& items, const std::map<int, std::size_t>& recipeIds) {
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>(kIconAtlas);
+    for (const auto& [row, item] : items.rows) {
+        if (item.IsCanCombine && !recipeIds.contains(item.CombineItemID))
+            items.Error(row, "CombineItemID", "no recipe " + std::to_string(item.CombineItemID), "unknown-recipe");
+        if (item.IsPile && item.NumPile < 1)
+            items.Error(row, "NumPile", "a stacking item needs a NumPile of 1 or more", "bad-value");
+        if (!item.IconUrl.empty() && atlas && !atlas->GetSprite(item.IconUrl))
+            items.Error(row, "IconUrl", "no icon \"" + item.IconUrl + "\" in " + kIconAtlas, "missing-image");
+        if (item.IsZJ || !item.goSprite.empty()) CheckSprite(items, row, "goSprite", item.goSprite, "picture of the shown item");
+        if (!item.CustomPrefab.empty() && engine::Resources::FindFile<engine::ObjectTemplate>(item.CustomPrefab).empty())
+            items.Error(row, "CustomPrefab", "no object template \"" + item.CustomPrefab + "\"", "missing-resource");
+    }
+    if (!atlas && !items.rows.empty())
+        items.report->errors.push_back({items.file, "",
+                                        "table " + items.path + ": no sprite atlas " + kIconAtlas + " for the items' icons",
+                                        "missing-resource"});
 }
 
 }  // namespace
 
 void CheckGameTables(const std::string&, engine::ContentReport& report) {
-    auto items = ReadRows<BagItemVo>("Configs/BagItemCfg", {"ID", "IconUrl"}, report);
-    auto recipes = ReadRows<BagItemCombineVo>("Configs/BagItemCombineCfg", {"ID", "ItemID", "Items", "ItemNums"}, report);
-    auto levels = ReadRows<LevelVo>("Configs/LevelCfg", {"ID", "Path", "Order", "AnswerID"}, report);
-    auto tips = ReadRows<TipVo>("Configs/TipCfg", {"LevelID", "LangTxt"}, report);
-    auto answers = ReadRows<AnswerVo>("Configs/AnswerCfg", {"LevelID", "TipImg", "LangTxt"}, report);
-    auto achievements = ReadRows<AchievementVo>("Configs/AchievementCfg", {"ID", "Path"}, report);
-    auto images = ReadRows<LevelImgVo>("Configs/LevelImgCfg", {"ID", "Order", "ItemImg"}, report);
+    auto items = ReadTableRows<BagItemVo>("Configs/BagItemCfg", {"ID", "IconUrl"}, &report);
+    auto recipes = ReadTableRows<BagItemCombineVo>("Configs/BagItemCombineCfg", {"ID", "ItemID", "Items", "ItemNums"}, &report);
+    auto levels = ReadTableRows<LevelVo>("Configs/LevelCfg", {"ID", "Path", "Order", "AnswerID"}, &report);
+    auto tips = ReadTableRows<TipVo>("Configs/TipCfg", {"LevelID", "LangTxt"}, &report);
+    auto answers = ReadTableRows<AnswerVo>("Configs/AnswerCfg", {"LevelID", "TipImg", "LangTxt"}, &report);
+    auto achievements = ReadTableRows<AchievementVo>("Configs/AchievementCfg", {"ID", "Path"}, &report);
+    auto images = ReadTableRows<LevelImgVo>("Configs/LevelImgCfg", {"ID", "Order", "ItemImg"}, &report);
 
     const auto itemIds = UniqueKeys<BagItemVo, int>(items, "ID");
     const auto recipeIds = UniqueKeys<BagItemCombineVo, int>(recipes, "ID");
     const auto levelIds = UniqueKeys<LevelVo, std::string>(levels, "ID");
     const auto tipIds = UniqueKeys<TipVo, int>(tips, "LevelID");
     UniqueKeys<AchievementVo, int>(achievements, "ID");
-    UniqueKeys<LevelImgVo, std::string>(images, "ID");
+    const auto imageIds = UniqueKeys<LevelImgVo, std::string>(images, "ID");
     CheckTexts(tips);
     CheckTexts(answers);
+    CheckItems(items, recipeIds);
 
-    for (const auto& [row, item] : items.rows) {
-        if (item.IsCanCombine && !recipeIds.contains(item.CombineItemID))
-            items.Error(row, "CombineItemID", "no recipe " + std::to_string(item.CombineItemID));
-        if (item.IsPile && item.NumPile < 1) items.Error(row, "NumPile", "a stacking item needs a NumPile of 1 or more");
-    }
     for (const auto& [row, recipe] : recipes.rows) {
-        if (!itemIds.contains(recipe.ItemID)) recipes.Error(row, "ItemID", "no item " + std::to_string(recipe.ItemID));
-        for (int id : recipe.Items)
-            if (!itemIds.contains(id)) recipes.Error(row, "Items", "no item " + std::to_string(id));
+        if (!itemIds.contains(recipe.ItemID))
+            recipes.Error(row, "ItemID", "no item " + std::to_string(recipe.ItemID), "unknown-item");
+        for (std::size_t k = 0; k < recipe.Items.size(); ++k)
+            if (!itemIds.contains(recipe.Items[k]))
+                recipes.Error(row, "Items/" + std::to_string(k), "no item " + std::to_string(recipe.Items[k]), "unknown-item");
         if (recipe.Items.size() != recipe.ItemNums.size())
-            recipes.Error(row, "ItemNums", "needs one count per entry of Items");
+            recipes.Error(row, "ItemNums", "needs one count per entry of Items", "bad-value");
         for (int n : recipe.ItemNums)
-            if (n < 1) recipes.Error(row, "ItemNums", "counts must be 1 or more");
+            if (n < 1) recipes.Error(row, "ItemNums", "counts must be 1 or more", "bad-value");
     }
     std::set<int> answerIds;
-    for (const auto& [row, page] : answers.rows) answerIds.insert(page.LevelID);
+    for (const auto& [row, page] : answers.rows) {
+        answerIds.insert(page.LevelID);
+        CheckSprite(answers, row, "TipImg", page.TipImg, "picture of the answer page");
+    }
     std::set<int> levelAnswerIds;
     for (const auto& [row, level] : levels.rows) {
         levelAnswerIds.insert(level.AnswerID);
         if (!level.NextID.empty() && !levelIds.contains(level.NextID))
-            levels.Error(row, "NextID", "no level \"" + level.NextID + "\"");
-        if (!tipIds.contains(level.AnswerID)) levels.Error(row, "AnswerID", "no tip with LevelID " + std::to_string(level.AnswerID));
+            levels.Error(row, "NextID", "no level \"" + level.NextID + "\"", "unknown-level");
+        if (!tipIds.contains(level.AnswerID))
+            levels.Error(row, "AnswerID", "no tip with LevelID " + std::to_string(level.AnswerID), "missing-tip");
         if (!answerIds.contains(level.AnswerID))
-            levels.Error(row, "AnswerID", "no answer page with LevelID " + std::to_string(level.AnswerID));
+            levels.Error(row, "AnswerID", "no answer page with LevelID " + std::to_string(level.AnswerID), "missing-answer");
+        if (!images.file.empty() && !imageIds.contains(level.ID))
+            levels.Error(row, "ID", "no level image for \"" + level.ID + "\" in Configs/LevelImgCfg", "missing-level-image");
+        CheckSprite(levels, row, "Img", level.Img, "picture for the level list");
     }
     for (const auto& [row, tip] : tips.rows)
-        if (!levelAnswerIds.contains(tip.LevelID)) tips.Error(row, "LevelID", "no level has AnswerID " + std::to_string(tip.LevelID));
+        if (!levelAnswerIds.contains(tip.LevelID))
+            tips.Error(row, "LevelID", "no level has AnswerID " + std::to_string(tip.LevelID), "unknown-level");
     for (const auto& [row, page] : answers.rows)
         if (!levelAnswerIds.contains(page.LevelID))
-            answers.Error(row, "LevelID", "no level has AnswerID " + std::to_string(page.LevelID));
-    for (const auto& [row, image] : images.rows)
-        if (!levelIds.contains(image.ID)) images.Error(row, "ID", "no level \"" + image.ID + "\"");
+            answers.Error(row, "LevelID", "no level has AnswerID " + std::to_string(page.LevelID), "unknown-level");
+    for (const auto& [row, image] : images.rows) {
+        if (!levelIds.contains(image.ID)) images.Error(row, "ID", "no level \"" + image.ID + "\"", "unknown-level");
+        CheckSprite(images, row, "ItemImg", image.ItemImg, "level image");
+    }
+    for (const auto& [row, achievement] : achievements.rows)
+        CheckSprite(achievements, row, "Path", achievement.Path, "picture of the achievement");
 }
 
 void RegisterGameTableChecks() { engine::ContentCheck::Register("game tables", CheckGameTables); }

@@ -12,7 +12,7 @@
 namespace lockwyn {
 
 namespace {
-void post(const std::string& tag, const Jova::JVEventArgs& args) {
+void postStage(const std::string& tag, const Jova::JVEventArgs& args) {
     if (Jova::JVEventManager* bus = Jova::JVEventManager::SP()) bus->ExecuteEvent(tag, args);
 }
 }  // namespace
@@ -51,7 +51,7 @@ void LWStageTransitionBase::updateCamera() {
         p.x = m_Interval * static_cast<float>(m_CurStage - 1);
         t.SetPosition(p);
     }
-    post(LWEvent::LWUI_GameUI_VisbleStageBtnBox, {true, LWHelpUtils::StageVisbleBox_Switch_Mask});
+    postStage(LWEvent::LWUI_GameUI_VisbleStageBtnBox, {true, LWHelpUtils::StageVisbleBox_Switch_Mask});
 }
 
 void LWStageTransitionBase::updateGUIStageBtn() {
@@ -59,7 +59,7 @@ void LWStageTransitionBase::updateGUIStageBtn() {
     if (m_TotalStage <= 1) state = -1;
     else if (m_CurStage <= 1) state = 0;
     else if (m_CurStage >= m_TotalStage) state = 2;
-    post(LWEvent::LWUI_GameUI_UpdateStageBtn, {state});
+    postStage(LWEvent::LWUI_GameUI_UpdateStageBtn, {state});
 }
 
 }  // namespace lockwyn

@@ -6,7 +6,7 @@
 namespace Jova {
 namespace {
 
-jni::JavaMethodCache& Methods() {
+jni::JavaMethodCache& AdsMethods() {
     static jni::JavaMethodCache cache;
     return cache;
 }
@@ -20,7 +20,7 @@ jobject JVADSPluginAndroid::m_JVADSWarpper = nullptr;
 JVADSPluginAndroid::JVADSPluginAndroid(jobject javaObject) {
     if (JNIEnv* env = jni::Env()) {
         jni::ReplaceGlobal(env, m_JVADSWarpper, javaObject);
-        Methods().Clear();
+        AdsMethods().Clear();
     }
 }
 
@@ -32,7 +32,7 @@ template <class... More>
 jni::JavaResult InvokeAds(JNIEnv* env, jobject target, const char* method, const std::string& name, More... more) {
     jstring jname = jni::ToJString(env, name);
     jclass cls = env->GetObjectClass(target);
-    return Methods().Invoke(env, target, cls, kOwner, method, {jni::JavaArg::Object(jname), more...}, false);
+    return AdsMethods().Invoke(env, target, cls, kOwner, method, {jni::JavaArg::Object(jname), more...}, false);
 }
 
 // A call whose result is not wanted; nothing happens without an ads object.

@@ -10,7 +10,7 @@
 namespace Jova {
 namespace {
 
-jni::JavaMethodCache& Methods() {
+jni::JavaMethodCache& AnalysisMethods() {
     static jni::JavaMethodCache cache;
     return cache;
 }
@@ -37,7 +37,7 @@ jobject JVAnalysisPluginAndroid::m_JVAnalysisWrapper = nullptr;
 JVAnalysisPluginAndroid::JVAnalysisPluginAndroid(jobject javaObject) {
     if (JNIEnv* env = jni::Env()) {
         jni::ReplaceGlobal(env, m_JVAnalysisWrapper, javaObject);
-        Methods().Clear();
+        AnalysisMethods().Clear();
     }
 }
 
@@ -64,7 +64,7 @@ void JVAnalysisPluginAndroid::CustomEvent(const std::string& eventID, const JVAn
         }
     }
     jclass cls = env->GetObjectClass(m_JVAnalysisWrapper);
-    Methods().Invoke(env, m_JVAnalysisWrapper, cls, "the analytics object of InitAnalysis", "CustomEvent",
+    AnalysisMethods().Invoke(env, m_JVAnalysisWrapper, cls, "the analytics object of InitAnalysis", "CustomEvent",
                      {jni::JavaArg::Object(jni::ToJString(env, eventID)), jni::JavaArg::Object(map)}, false);
 }
 

@@ -7,7 +7,7 @@
 namespace Jova {
 namespace {
 
-jni::JavaMethodCache& Methods() {
+jni::JavaMethodCache& OtherSdkMethods() {
     static jni::JavaMethodCache cache;
     return cache;
 }
@@ -19,7 +19,7 @@ jobject JVOtherSDKPluginAndroid::m_JVOtherSDKWrapper = nullptr;
 JVOtherSDKPluginAndroid::JVOtherSDKPluginAndroid(jobject javaObject) {
     if (JNIEnv* env = jni::Env()) {
         jni::ReplaceGlobal(env, m_JVOtherSDKWrapper, javaObject);
-        Methods().Clear();
+        OtherSdkMethods().Clear();
     }
 }
 
@@ -34,7 +34,7 @@ void JVOtherSDKPluginAndroid::CustomMethod(const std::string& sdkName, const std
     if (!env) return;
     jni::LocalFrame frame(env);
     jclass cls = env->GetObjectClass(m_JVOtherSDKWrapper);
-    Methods().Invoke(env, m_JVOtherSDKWrapper, cls, "the other-SDK object of InitOtherSDK", "CustomMethod",
+    OtherSdkMethods().Invoke(env, m_JVOtherSDKWrapper, cls, "the other-SDK object of InitOtherSDK", "CustomMethod",
                      {jni::JavaArg::Object(jni::ToJString(env, sdkName)),
                       jni::JavaArg::Object(jni::ToJString(env, methodName))},
                      false);

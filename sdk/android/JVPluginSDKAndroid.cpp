@@ -10,7 +10,7 @@
 namespace Jova {
 namespace {
 
-jni::JavaMethodCache& Methods() {
+jni::JavaMethodCache& BridgeMethods() {
     static jni::JavaMethodCache cache;
     return cache;
 }
@@ -29,7 +29,7 @@ jni::JavaResult CallStatic(jobject cls, const char* method, std::initializer_lis
                            Utils::JVPluginSDKClassName);
         return {};
     }
-    return Methods().Invoke(env, cls, static_cast<jclass>(cls), Utils::JVPluginSDKClassName, method, args, true);
+    return BridgeMethods().Invoke(env, cls, static_cast<jclass>(cls), Utils::JVPluginSDKClassName, method, args, true);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ JVPluginSDKAndroid::JVPluginSDKAndroid() {
     }
     jni::LocalFrame frame(env);
     jni::ReplaceGlobal(env, m_JVPluginSDKJavaClass, jni::FindClass(env, Utils::JVPluginSDKClassName));
-    Methods().Clear();
+    BridgeMethods().Clear();
 }
 
 void JVPluginSDKAndroid::InitADS(const std::string& adsCfg, float scaleFactor) {

@@ -11,7 +11,7 @@ namespace Jova {
 namespace {
 
 constexpr int kPassOrder = 1 << 20;  // after the UI canvases and post effects
-engine::RenderSystem::PassId g_Pass = 0;
+engine::RenderSystem::PassId g_AdsPass = 0;
 
 void DrawLabel(engine::RenderContext& ctx, const std::string& text, engine::Vector2 centre, int pixelSize,
                engine::Color color) {
@@ -59,14 +59,14 @@ void DrawScene(engine::RenderContext& ctx, const DesktopAdsScene& scene) {
 
 void DesktopAdsRenderer::Install() {
     Uninstall();
-    g_Pass = engine::RenderSystem::AddPostEffect(kPassOrder, [](engine::RenderContext& ctx) {
+    g_AdsPass = engine::RenderSystem::AddPostEffect(kPassOrder, [](engine::RenderContext& ctx) {
         if (DesktopAdNetwork* network = DesktopAdNetwork::Active()) DrawScene(ctx, network->Describe());
     });
 }
 
 void DesktopAdsRenderer::Uninstall() {
-    if (g_Pass) engine::RenderSystem::RemovePass(g_Pass);
-    g_Pass = 0;
+    if (g_AdsPass) engine::RenderSystem::RemovePass(g_AdsPass);
+    g_AdsPass = 0;
 }
 
 }  // namespace Jova

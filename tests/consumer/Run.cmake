@@ -2,6 +2,8 @@
 #       -DWORK=<scratch folder> -DGENERATOR=<generator> [-DSANITIZE=ON] [-DWERROR=ON] [-DJOBS=n]
 #       -P Run.cmake
 # Builds the consumer project one way and runs it. "package" installs the main build first.
+# "subdirectory" only configures here: building the embedded layers is the release check's job
+# (scripts/check-release), which embeds the whole project once, so no layer is compiled twice.
 foreach(var MODE SOURCE MAIN_BUILD WORK GENERATOR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Run.cmake: ${var} is not set")
@@ -27,11 +29,13 @@ if(MODE STREQUAL "package")
   step("${CMAKE_COMMAND}" --install "${MAIN_BUILD}" --prefix "${prefix}")
   list(APPEND args "-DCMAKE_PREFIX_PATH=${prefix}")
 else()
-  # Only the layers are built, without optimisation, debug info or sanitizers, to keep the test
-  # short: the package build is the one that checks the sanitizer flags reach a consumer.
   list(APPEND args -DLOCKWYN_SOURCE=${SOURCE} -DCMAKE_BUILD_TYPE= -DLOCKWYN_SANITIZE=OFF
        "-DLOCKWYN_WERROR=${WERROR}")
 endif()
 step("${CMAKE_COMMAND}" ${args})
+if(MODE STREQUAL "subdirectory")
+  # The embedded defaults (no game, no tests) are checked by the consumer's configure.
+  return()
+endif()
 step("${CMAKE_COMMAND}" --build "${build}" -j ${JOBS})
 step("${build}/consumer")

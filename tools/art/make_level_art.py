@@ -101,8 +101,24 @@ def table():
 def mouse_hole():
     c = Canvas(60, 44)
     c.fill_ellipse(30, 44, 26, 40, H("#14100c"))
-    c.fill_circle(20, 30, 3, H("#ffe58a"))
-    c.fill_circle(32, 30, 3, H("#ffe58a"))
+    return c
+
+
+def ach_eyes():
+    """The achievement marker of a mouse hole: a mouse's eyes shining in the dark, which go
+    when it is found (the hole stays)."""
+    c = Canvas(24, 12)
+    c.fill_circle(6, 6, 3, H("#ffe58a"))
+    c.fill_circle(18, 6, 3, H("#ffe58a"))
+    return c
+
+
+def ach_glint():
+    """The achievement marker on a prop: a small four-pointed glint, gone once found."""
+    c = Canvas(40, 40)
+    c.fill_circle(20, 20, 9, H("#fff3a0", 70))
+    c.star(20, 20, 19, 4, H("#fff7c8"), points=4, rotation=-90)
+    c.fill_circle(20, 20, 3, H("#ffffff"))
     return c
 
 
@@ -166,6 +182,15 @@ def card_reader(lit):
     c.fill_round_rect(12, 12, 108, 70, 6, H("#9fe0a0") if lit else H("#1a2a1a"))
     c.fill_rect(20, 100, 100, 110, H("#10121a"))
     c.fill_circle(60, 130, 6, H("#3fc08a") if lit else H("#d84a3a"))
+    return c
+
+
+def led():
+    """The card reader's green light, on while a card is held near it."""
+    c = Canvas(20, 20)
+    c.fill_circle(10, 10, 9, H("#1b2140"))
+    c.fill_circle(10, 10, 6, H("#5ee06a"))
+    c.fill_circle(8, 8, 2, H("#d8ffd8"))
     return c
 
 
@@ -344,6 +369,23 @@ def cobweb():
     return c
 
 
+def curtain():
+    """A plain square, tinted and faded by the scene (level 10's curtain between rooms)."""
+    c = Canvas(16, 16)
+    c.fill_rect(0, 0, 16, 16, H("#ffffff"))
+    return c
+
+
+def number_plate():
+    """The brass plate that shows the level's number (the number is text over it)."""
+    c = Canvas(120, 64)
+    c.fill_round_rect(0, 0, 120, 64, 10, BRASS_D)
+    c.fill_round_rect(5, 5, 115, 59, 7, BRASS)
+    for x in (14, 106):
+        c.fill_circle(x, 32, 4, BRASS_D)
+    return c
+
+
 def window_view(night):
     c = Canvas(90, 110)
     c.fill_rect(0, 0, 90, 110, H("#1b2140") if night else H("#9fd3ff"))
@@ -377,10 +419,13 @@ def save_room_art():
     room("s3", 1).save_png(out("Levels", "s3", "room2.png"))
     door(False).save_png(out("Levels", "s3", "door.png"))
     door(True).save_png(out("Levels", "s3", "door_open.png"))
+    ach_eyes().save_png(out("Levels", "Common", "ach_eyes.png"))
+    ach_glint().save_png(out("Levels", "Common", "ach_glint.png"))
     keypad_panel().save_png(out("Levels", "Common", "keypad.png"))
     key_button().save_png(out("Levels", "Common", "key_button.png"))
     card_reader(False).save_png(out("Levels", "s3", "reader.png"))
     card_reader(True).save_png(out("Levels", "s3", "reader_lit.png"))
+    led().save_png(out("Levels", "s3", "led.png"))
     rug().save_png(out("Levels", "s3", "rug.png"))
     drawer_unit(False).save_png(out("Levels", "s3", "drawer.png"))
     drawer_unit(True).save_png(out("Levels", "s3", "drawer_open.png"))
@@ -446,6 +491,8 @@ def save_room_art():
     window_view(True).save_png(out("Levels", "s10", "view_night.png"))
     painting().save_png(out("Levels", "s10", "painting.png"))
     mouse_hole().save_png(out("Levels", "s10", "mouse_hole.png"))
+    curtain().save_png(out("Levels", "s10", "curtain.png"))
+    number_plate().save_png(out("Levels", "s10", "plate.png"))
     big_item(icon_star).save_png(out("Items", "star.png"))
 
 

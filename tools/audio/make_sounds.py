@@ -64,6 +64,19 @@ def mix(a, b):
     return [(a[i] if i < len(a) else 0) + (b[i] if i < len(b) else 0) for i in range(n)]
 
 
+def crickets():
+    """A looping night chirp: two chirps of a 4.4 kHz tone, pulsed, then quiet, one second in
+    all, so the loop repeats without a seam."""
+    out = []
+    for chirp in range(2):
+        for pulse in range(4):
+            out.extend(tone(4400, 0.03, 0.18, "sine", 0.004, 0.012))
+            out.extend([0.0] * int(RATE * 0.02))
+        out.extend([0.0] * int(RATE * 0.1))
+    out.extend([0.0] * (RATE - len(out)))
+    return out
+
+
 def write(path, samples):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with wave.open(path, "wb") as w:
@@ -103,6 +116,7 @@ def main():
     write(os.path.join(audio, "beep.wav"), tone(1200, 0.08, 0.35, "sine", 0.002, 0.03))
     # a looping hum: whole periods of 120 Hz fill the file, so the loop has no click
     write(os.path.join(audio, "hum.wav"), mix(tone(120, 1.0, 0.25, "tri", 0, 0), tone(240, 1.0, 0.08, "sine", 0, 0)))
+    write(os.path.join(audio, "crickets.wav"), crickets())
 
 
 if __name__ == "__main__":

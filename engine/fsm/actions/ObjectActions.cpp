@@ -80,6 +80,36 @@ void SetPositionAction::Apply() {
     else t.SetLocalPosition(p);
 }
 
+void GetNameAction::describe(TypeBuilder<GetNameAction>& b) {
+    b.Field("gameObject", &GetNameAction::gameObject)
+        .Field("storeName", &GetNameAction::storeName)
+        .Field("everyFrame", &GetNameAction::everyFrame);
+}
+
+void GetNameAction::Apply() {
+    if (GameObject* go = gameObject.Value()) storeName.Set(go->name());
+}
+
+void GetPositionAction::describe(TypeBuilder<GetPositionAction>& b) {
+    b.Field("gameObject", &GetPositionAction::gameObject)
+        .Field("vector", &GetPositionAction::vector)
+        .Field("x", &GetPositionAction::x)
+        .Field("y", &GetPositionAction::y)
+        .Field("z", &GetPositionAction::z)
+        .Field("space", &GetPositionAction::space)
+        .Field("everyFrame", &GetPositionAction::everyFrame);
+}
+
+void GetPositionAction::Apply() {
+    GameObject* go = gameObject.Value();
+    if (!go) return;
+    const Vector3 p = space == Space::World ? go->transform().position() : go->transform().localPosition();
+    vector.Set(p);
+    x.Set(p.x);
+    y.Set(p.y);
+    z.Set(p.z);
+}
+
 void SetScaleAction::describe(TypeBuilder<SetScaleAction>& b) {
     b.Field("gameObject", &SetScaleAction::gameObject)
         .Field("vector", &SetScaleAction::vector)

@@ -60,6 +60,32 @@ private:
     void Apply() override;
 };
 
+// Stores an object's name in a string variable (the keys a layout component clones are named
+// after what they stand for).
+class GetNameAction : public EveryFrameAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmStore<std::string> storeName;
+    static void describe(TypeBuilder<GetNameAction>& b);
+
+private:
+    void Apply() override;
+};
+
+// Stores an object's position (local by default) in a vector variable and single axes in float
+// variables; none stores nothing there.
+class GetPositionAction : public EveryFrameAction {
+public:
+    FsmOwnerDefault gameObject;
+    FsmStore<Vector3> vector;
+    FsmStore<float> x, y, z;
+    Space space = Space::Self;
+    static void describe(TypeBuilder<GetPositionAction>& b);
+
+private:
+    void Apply() override;
+};
+
 // Sends a message by name to the components of an object (GameObject::SendMessage); with
 // requireReceiver a message nobody handles is a warning.
 class SendMessageAction : public StateAction {

@@ -16,12 +16,11 @@
 #include "engine/resource/JsonFile.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/TemplateTreeBuilder.h"
 
 namespace engine::fsm::tools {
 namespace {
 
-JsonReadContext QuietAt(const std::string& file, const std::string& path) {
+JsonReadContext QuietContextAt(const std::string& file, const std::string& path) {
     JsonReadContext ctx(file);
     ctx.SetQuiet(true);
     if (path.size() > 1) ctx.Push(path.substr(1));
@@ -76,7 +75,7 @@ void CheckVariableValues(const FsmComponent& fsm, VariableSet& vars, const Trans
                          std::vector<ContentError>& out) {
     const RawJson& values = fsm.variableValues();
     if (values.empty()) return;
-    JsonReadContext at = QuietAt(values.file, values.path);
+    JsonReadContext at = QuietContextAt(values.file, values.path);
     if (!values.value.is_object()) {
         at.Error(std::string("expected an object of variable values, found ") + JsonKindName(values.value));
     } else {
@@ -97,7 +96,7 @@ std::vector<ContentError> Validate(const GraphDef& g, const GameObject* owner, c
     for (const VariableDef& def : g.variables) {
         FsmVariable* v = vars.Declare(def.name, def.type);
         if (owner && !def.value.is_null()) {
-            JsonReadContext at = QuietAt(g.file, def.location + "/value");
+            JsonReadContext at = QuietContextAt(g.file, def.location + "/value");
             CheckValuePath(def.value, *v, *owner, root, at);
             Append(out, at);
         }
@@ -107,7 +106,7 @@ std::vector<ContentError> Validate(const GraphDef& g, const GameObject* owner, c
     ParamContext params(vars, owner);
     for (const StateDef& s : g.states)
         for (const ActionDef& ad : s.actions) {
-            JsonReadContext at = QuietAt(g.file, ad.location);
+            JsonReadContext at = QuietContextAt(g.file, ad.location);
             ActionRegistry::Get().Build(ad.params, at);
             Append(out, at);
         }
@@ -162,7 +161,7 @@ std::string SourceOf(const FsmComponent& fsm) {
 std::shared_ptr<const GraphDef> GraphOf(const FsmComponent& fsm, std::vector<ContentError>& out) {
     if (fsm.graph()) return std::shared_ptr<const GraphDef>(std::shared_ptr<const GraphDef>{}, fsm.graph());
     if (!fsm.inlineGraph().empty()) {
-        JsonReadContext at = QuietAt(fsm.inlineGraph().file, fsm.inlineGraph().path);
+        JsonReadContext at = QuietContextAt(fsm.inlineGraph().file, fsm.inlineGraph().path);
         std::shared_ptr<const GraphDef> g = ParseGraph(fsm.inlineGraph().value, at);
         Append(out, at);
         return at.ok() ? g : nullptr;
@@ -270,30 +269,15 @@ void CheckFsmContent(const std::string& assetsDir, ContentReport& report) {
     GlobalVariables::EnsureLoaded();
     // Scenes are built again here, quietly (the scene check reports their own errors), under a
     // switched-off holder whose children stand for the scene's roots.
-    GameObject& holder = GameObject::Create("fsm check");
-    holder.SetActive(false);
-    holder.SetHidden(true);
-    WeakRef<GameObject> holderRef(&holder);
-    for (const std::string& name : SceneLoader::SceneNames()) {
-        ++report.filesChecked;
-        JsonReadContext ctx(SceneLoader::SceneFile(name));
-        ctx.SetQuiet(true);
-        Json root;
-        if (!ReadJsonFile(root, ctx) || !root.is_object() || !root.contains("objects") || !root["objects"].is_array())
-            continue;
-        {
-            TemplateTreeBuilder builder(ctx);
-            JsonReadContext::Scope at(ctx, "objects");
-            for (std::size_t i = 0; i < root["objects"].size(); ++i) {
-                JsonReadContext::Scope item(ctx, i);
-                builder.Build(root["objects"][i], &holder.transform(), "");
-            }
-            builder.Finish(false);
+    {
+        ContentStaging holder("fsm check");
+        for (const std::string& name : SceneLoader::SceneNames()) {
+            ++report.filesChecked;
+            if (!BuildSceneQuietly(SceneLoader::SceneFile(name), holder.transform())) continue;
+            add(ValidateTree(holder.transform()));
+            holder.Clear();
         }
-        add(ValidateTree(holder.transform()));
-        while (holder.transform().childCount() > 0) DestroyImmediate(&holder.transform().GetChild(0)->gameObject());
     }
-    DestroyImmediate(holderRef.Get());
     // After the scenes (and the resource check's templates) have loaded what they use as
     // animator controllers, which are no graphs.
     for (const std::string& path : FindGraphAssets(assetsDir + "/Resources")) {

@@ -92,6 +92,8 @@ void LevelChangeScene::show(int guanqia) {
             item = makeItem();
             if (!item) break;
         }
+        // Named after the level's number, so each button can be found by name (scripts, tests).
+        item->gameObject().SetName(m_ItemTemplate->name() + std::to_string(a + 1));
         item->gameObject().SetActive(true);
         item->InitData(r.ID, a + 1, lockType, r.Img);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentErrors.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/fsm/Graph.h"
 #include "engine/fsm/tools/FsmValidate.h"
 #include "engine/resource/JsonFile.h"
@@ -36,40 +37,14 @@ class Checker {
 public:
     Checker(std::string resources, engine::ContentReport& report) : m_Resources(std::move(resources)), m_Report(report) {}
 
-    // False when there is no item table to check against.
+    // False when there is no item table to check against. The tables' own references
+    // (recipes, ingredients, results) are the table check's.
     bool readTables() {
-        const std::string items = m_Resources + "/Configs/BagItemCfg.json";
-        const std::string recipes = m_Resources + "/Configs/BagItemCombineCfg.json";
-        Json itemRows, recipeRows;
-        if (!readJson(items, itemRows) || !itemRows.is_array()) return false;
-        if (!readJson(recipes, recipeRows) || !recipeRows.is_array()) recipeRows = Json::array();
-        m_Report.filesChecked += 2;
-        std::set<int> recipeIds;
-        for (const Json& r : recipeRows)
-            if (r.is_object() && r.value("ID", Json()).is_number_integer()) recipeIds.insert(r["ID"].get<int>());
+        Json itemRows;
+        if (!readJson(m_Resources + "/Configs/BagItemCfg.json", itemRows) || !itemRows.is_array()) return false;
+        ++m_Report.filesChecked;
         for (const Json& row : itemRows)
             if (row.is_object() && row.value("ID", Json()).is_number_integer()) m_Items.insert(row["ID"].get<int>());
-
-        for (std::size_t i = 0; i < itemRows.size(); ++i) {
-            const Json& row = itemRows[i];
-            if (!row.is_object() || !row.value("IsCanCombine", false)) continue;
-            const Json id = row.value("CombineItemID", Json());
-            if (!id.is_number_integer() || !recipeIds.contains(id.get<int>()))
-                error(items, "/" + std::to_string(i) + "/CombineItemID",
-                      "recipe " + id.dump() + " is not in Configs/BagItemCombineCfg: the item would never combine");
-        }
-        for (std::size_t i = 0; i < recipeRows.size(); ++i) {
-            const Json& r = recipeRows[i];
-            if (!r.is_object()) continue;
-            const std::string at = "/" + std::to_string(i);
-            checkItem(r.value("ItemID", Json()), recipes, at + "/ItemID", "the recipe's result");
-            const Json list = r.value("Items", Json::array());
-            const Json nums = r.value("ItemNums", Json::array());
-            for (std::size_t k = 0; list.is_array() && k < list.size(); ++k)
-                checkItem(list[k], recipes, at + "/Items/" + std::to_string(k), "an ingredient");
-            if (!list.is_array() || !nums.is_array() || list.size() != nums.size())
-                error(recipes, at + "/ItemNums", "needs one count for each of the recipe's items");
-        }
         return true;
     }
 
@@ -140,11 +115,11 @@ private:
 
     void checkItem(const Json& id, const std::string& file, const std::string& at, const std::string& what) {
         if (id.is_number_integer() && m_Items.contains(id.get<int>())) return;
-        error(file, at, what + ": item " + id.dump() + " is not in Configs/BagItemCfg");
+        error(file, at, what + ": item " + engine::JsonExcerpt(id) + " is not in Configs/BagItemCfg");
     }
 
     void error(const std::string& file, const std::string& at, const std::string& message) {
-        engine::ReportContentError(file, at, message);
+        engine::ReportContentError(file, at, message, "unknown-item");
     }
 
     std::string m_Resources;

@@ -61,7 +61,8 @@ std::shared_ptr<Jova::DragDataInfo> BagItem::StartDrag() {
         return nullptr;
     }
     entry->BeginDrag(Jova::JVEventArg(m_Vo));
-    if (auto* trigger = go->GetComponent<LWItemDragTriggerBase>()) trigger->SetBagItemVo(m_Vo);
+    // Every trigger component of the entry hears the item (a glow and a hint side by side).
+    for (LWItemDragTriggerBase* trigger : go->GetComponents<LWItemDragTriggerBase>()) trigger->SetBagItemVo(m_Vo);
 
     auto info = std::make_shared<Jova::DragDataInfo>();
     info->DragEntry = engine::WeakRef<Jova::DragEntryComponent>(entry);

@@ -22,7 +22,7 @@ namespace lockwyn {
 
 namespace {
 
-void post(std::string_view tag, const Jova::JVEventArgs& args = Jova::JVEventArgs::None()) {
+void postBag(std::string_view tag, const Jova::JVEventArgs& args = Jova::JVEventArgs::None()) {
     if (Jova::JVEventManager* bus = Jova::JVEventManager::SP()) bus->ExecuteEvent(tag, args);
 }
 
@@ -92,8 +92,8 @@ void BagPanelCtrl::showItemPanel() {
         return;
     }
     m_IsShowing = true;
-    post(Jova::JVUIEvent::UIUserData, {LWUIConfig::BagItemPanel, m_queue.front()});
-    post(Jova::JVUIEvent::UIShow, {LWUIConfig::BagItemPanel});
+    postBag(Jova::JVUIEvent::UIUserData, {LWUIConfig::BagItemPanel, m_queue.front()});
+    postBag(Jova::JVUIEvent::UIShow, {LWUIConfig::BagItemPanel});
 }
 
 void BagPanelCtrl::onBagAddItem(std::string_view, const Jova::JVEventArgs&) {
@@ -161,16 +161,16 @@ void BagPanelCtrl::combineItem(const BagItemVo& vo) {
     if (!result->goSprite.empty()) {
         auto sprite = engine::Resources::Load<engine::Sprite>(result->goSprite);
         if (!sprite) engine::Log::Warning("bag: final piece " + std::to_string(result->ID) + ": no sprite \"" + result->goSprite + "\"");
-        else post(Jova::JVUIEvent::UIUserData, {LWUIConfig::GameWinPanel, std::const_pointer_cast<engine::Sprite>(sprite)});
+        else postBag(Jova::JVUIEvent::UIUserData, {LWUIConfig::GameWinPanel, std::const_pointer_cast<engine::Sprite>(sprite)});
     }
-    post(OrnEvent::PickGOItem, {result->ID});
+    postBag(OrnEvent::PickGOItem, {result->ID});
 }
 
 void BagPanelCtrl::onPickGOItem(std::string_view, const Jova::JVEventArgs& args) {
     std::shared_ptr<BagItemVo> vo = cloneItem(args.Int(0), "final piece");
     if (!vo) return;
-    post(Jova::JVUIEvent::UIUserData, {OrnUIConfig::PickGOPanel, vo});
-    post(Jova::JVUIEvent::UIShow, {OrnUIConfig::PickGOPanel});
+    postBag(Jova::JVUIEvent::UIUserData, {OrnUIConfig::PickGOPanel, vo});
+    postBag(Jova::JVUIEvent::UIShow, {OrnUIConfig::PickGOPanel});
 }
 
 void BagPanelCtrl::onDeleteItem(std::string_view, const Jova::JVEventArgs& args) {

@@ -17,7 +17,7 @@
 namespace lockwyn {
 
 namespace {
-void post(std::string_view tag, const Jova::JVEventArgs& args) {
+void postSetUp(std::string_view tag, const Jova::JVEventArgs& args) {
     if (Jova::JVEventManager* bus = Jova::JVEventManager::SP()) bus->ExecuteEvent(tag, args);
 }
 }  // namespace
@@ -83,11 +83,11 @@ void SetUpPanelCtrl::onClickHome() {
     if (Jova::JVDirector* director = Jova::JVDirector::SP()) director->LoadScene("Welcome");
 }
 
-void SetUpPanelCtrl::onClickHelp() { post(Jova::JVUIEvent::UIShow, {LWUIConfig::GuidePanel}); }
+void SetUpPanelCtrl::onClickHelp() { postSetUp(Jova::JVUIEvent::UIShow, {LWUIConfig::GuidePanel}); }
 
 void SetUpPanelCtrl::onClickAnswer() {
-    post(Jova::JVUIEvent::UIShow, {LWUIConfig::TipPanel});
-    post(Jova::JVUIEvent::UIHide, {m_uivo.UIID});
+    postSetUp(Jova::JVUIEvent::UIShow, {LWUIConfig::TipPanel});
+    postSetUp(Jova::JVUIEvent::UIHide, {m_uivo.UIID});
 }
 
 }  // namespace lockwyn

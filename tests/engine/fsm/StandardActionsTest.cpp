@@ -221,5 +221,38 @@ TEST_F(FsmTest, LoadSceneAsksForTheSceneAndSendMessageReachesComponents) {
     SceneManager::SetExistsQuery({});
 }
 
+TEST_F(FsmTest, GetNameAndGetPositionReadTheOwnerOrAChosenObjectIntoVariables) {
+    GameObject& room = GameObject::Create("room");
+    room.transform().SetPosition({10, 0, 0});
+    GameObject& key = GameObject::Create("7", &room.transform());
+    key.transform().SetLocalPosition({1, 2, 3});
+    FsmComponent& f = AddFsm(key, R"({"variables": {"name": "string", "local": "vector", "world": "vector", "wx": "float"},
+        "states": [{"name": "A", "actions": [
+            {"action": "GetName", "storeName": {"var": "name"}},
+            {"action": "GetPosition", "vector": {"var": "local"}},
+            {"action": "GetPosition", "gameObject": "room/7", "vector": {"var": "world"}, "x": {"var": "wx"},
+             "space": "world", "everyFrame": true}]}]})");
+    Frame();
+    EXPECT_EQ(f.FindVariable("name", VarType::String)->Get<std::string>(), "7");
+    EXPECT_EQ(f.FindVariable("local", VarType::Vector)->Get<Vector3>(), Vector3(1, 2, 3));
+    EXPECT_EQ(f.FindVariable("world", VarType::Vector)->Get<Vector3>(), Vector3(11, 2, 3));
+    room.transform().SetPosition({20, 0, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(f.FindVariable("wx", VarType::Float)->Get<float>(), 21) << "every frame";
+    EXPECT_EQ(f.FindVariable("local", VarType::Vector)->Get<Vector3>(), Vector3(1, 2, 3)) << "once";
+}
+
+TEST_F(FsmTest, TheMessageSendEventReachesEveryFsmOfTheObjectAsAnEvent) {
+    GameObject& chest = GameObject::Create("chest");
+    const char* graph = R"({"states": [{"name": "A", "transitions": {"OPENED": "B"}}, {"name": "B"}]})";
+    FsmComponent& first = AddFsm(chest, graph);
+    FsmComponent& second = AddFsm(chest, graph);
+    Frame();
+    EXPECT_FALSE(chest.SendMessage("SendEvent", "")) << "no event named";
+    EXPECT_TRUE(chest.SendMessage("SendEvent", "OPENED"));
+    EXPECT_EQ(first.activeStateName(), "B");
+    EXPECT_EQ(second.activeStateName(), "B");
+}
+
 }  // namespace
 }  // namespace fsmtest

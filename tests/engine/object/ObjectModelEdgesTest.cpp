@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_Log = nullptr;
+std::vector<std::string>* g_EdgeLog = nullptr;
 
 // Runs what its test gives it in each hook.
 class Hooks : public Behaviour {
@@ -37,18 +37,18 @@ protected:
 
 private:
     void Note(const char* what) {
-        if (g_Log) g_Log->push_back(m_Id + ":" + what);
+        if (g_EdgeLog) g_EdgeLog->push_back(m_Id + ":" + what);
     }
     std::string m_Id;
 };
 
 class ObjectModelEdgesTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_Log = &log; }
+    void SetUp() override { g_EdgeLog = &log; }
     void TearDown() override {
         Tween::KillAll();
         World::Get().Clear();
-        g_Log = nullptr;
+        g_EdgeLog = nullptr;
     }
     void Frame() {
         Time::Advance(1.0f / 60);

@@ -9,7 +9,7 @@ using namespace rendertest;
 
 namespace {
 
-struct Probe {
+struct SpriteProbe {
     int x, y;  // engine pixel coordinates
     Color32 expected;
 };
@@ -20,7 +20,7 @@ struct PlacementCase {
     bool flipX, flipY;
     float turnZ;
     Vector3 scale;
-    std::vector<Probe> probes;
+    std::vector<SpriteProbe> probes;
 };
 
 // The image: top-left red, top-right green, bottom-left blue, bottom-right yellow (10 x 5 each).
@@ -64,7 +64,7 @@ TEST_F(SpriteRendererTest, PivotFlipsAndTurnPlaceThePixels) {
         sr.transform().SetEulerAngles({0, 0, c.turnZ});
         sr.transform().SetLocalScale(c.scale);
         Render();
-        for (const Probe& p : c.probes) {
+        for (const SpriteProbe& p : c.probes) {
             SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
             EXPECT_EQ(Pixel(p.x, p.y), p.expected);
         }

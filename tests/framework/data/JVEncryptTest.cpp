@@ -24,7 +24,7 @@ JVBytes Random(std::mt19937& rng, std::size_t n) {
     return out;
 }
 
-JVBytes Bytes(std::string_view s) { return JVBytes(s.begin(), s.end()); }
+JVBytes TextBytes(std::string_view s) { return JVBytes(s.begin(), s.end()); }
 
 }  // namespace
 
@@ -51,19 +51,19 @@ TEST(JVEncrypt, RoundTripsEveryLengthUnderKeysOfAnyLength) {
 }
 
 TEST(JVEncrypt, KeyIsFittedToSixteenBytes) {
-    const JVBytes plain = Bytes("the quick brown fox");
+    const JVBytes plain = TextBytes("the quick brown fox");
     // Short keys are zero-padded.
-    const JVBytes shortKey = Bytes("abc");
+    const JVBytes shortKey = TextBytes("abc");
     JVBytes padded = shortKey;
     padded.resize(16, 0);
     EXPECT_EQ(JVEncrypt::Encrypt(plain, shortKey), JVEncrypt::Encrypt(plain, padded));
     // Long keys are cut after their 16th byte.
-    const JVBytes a = Bytes("0123456789abcdefXXXXXXXX");
-    const JVBytes b = Bytes("0123456789abcdefYY");
+    const JVBytes a = TextBytes("0123456789abcdefXXXXXXXX");
+    const JVBytes b = TextBytes("0123456789abcdefYY");
     EXPECT_EQ(JVEncrypt::Encrypt(plain, a), JVEncrypt::Encrypt(plain, b));
     EXPECT_EQ(JVEncrypt::Decrypt(JVEncrypt::Encrypt(plain, a), b), plain);
     // ...but the 16th byte itself counts.
-    EXPECT_NE(JVEncrypt::Encrypt(plain, Bytes("0123456789abcdeX")), JVEncrypt::Encrypt(plain, a));
+    EXPECT_NE(JVEncrypt::Encrypt(plain, TextBytes("0123456789abcdeX")), JVEncrypt::Encrypt(plain, a));
 }
 
 // Vectors from tools/xxtea_vectors.py, a separate implementation of the same format.
@@ -88,10 +88,10 @@ TEST(JVEncrypt, MatchesTheIndependentVectors) {
 TEST(JVEncrypt, TextAndByteArgumentsAgree) {
     const std::string text = "解锁关卡 s11";
     const std::string key = "com.lockwyn.escape";
-    const JVBytes expected = JVEncrypt::Encrypt(Bytes(text), Bytes(key));
+    const JVBytes expected = JVEncrypt::Encrypt(TextBytes(text), TextBytes(key));
     EXPECT_EQ(JVEncrypt::Encrypt(text, key), expected);
-    EXPECT_EQ(JVEncrypt::Encrypt(text, Bytes(key)), expected);
-    EXPECT_EQ(JVEncrypt::Encrypt(Bytes(text), key), expected);
+    EXPECT_EQ(JVEncrypt::Encrypt(text, TextBytes(key)), expected);
+    EXPECT_EQ(JVEncrypt::Encrypt(TextBytes(text), key), expected);
     EXPECT_EQ(JVEncrypt::DecryptToString(expected, key), text);
     EXPECT_EQ(JVEncrypt::DecryptBase64StringToString(JVEncrypt::EncryptToBase64String(text, key), key), text);
 }

@@ -109,7 +109,7 @@ TEST_F(AchievementsTest, TheActionsAnnounceAndBranchOnTheProgress) {
 }
 
 // Makes levels current without loading their scenes.
-class NoScene : public lockwyn::LevelBaseCommand {
+class NoAchievementScene : public lockwyn::LevelBaseCommand {
 public:
     void CreateLevel() override {}
 };
@@ -122,7 +122,7 @@ protected:
         Resources::SetRoot(LOCKWYN_ASSETS_DIR);
         Resources::UnloadAll();
         ProjectSettings::Load(LOCKWYN_ASSETS_DIR "/ProjectSettings.json");
-        lockwyn::LevelManager::SP().Init(std::make_unique<NoScene>());
+        lockwyn::LevelManager::SP().Init(std::make_unique<NoAchievementScene>());
         lockwyn::LevelManager::SP().CreateLevel("s3");  // Order 3: achievement 4
         env->Bus().AddEvent(lockwyn::LWEvent::Achievement, Jova::JVEventHandler::Functor(&m_Count), this);
     }

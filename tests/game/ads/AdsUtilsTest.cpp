@@ -15,9 +15,9 @@ using Calls = std::vector<std::string>;
 using lockwyn::AdsUtils;
 using lockwyn::LWADSManager;
 
-class RecordingDialogs final : public Jova::IJVNativeDialogHost {
+class AdsRecordingDialogs final : public Jova::IJVNativeDialogHost {
 public:
-    explicit RecordingDialogs(Calls* shown) : m_Shown(shown) {}
+    explicit AdsRecordingDialogs(Calls* shown) : m_Shown(shown) {}
     int ShowDialog(const std::string& t, const std::string& m) override { return note("dialog " + t + "|" + m); }
     int ShowDialogClose(const std::string& t, const std::string& m, const std::string& c) override {
         return note("close " + t + "|" + m + "|" + c);
@@ -38,7 +38,7 @@ private:
 
 class AdsUtilsTest : public AdsLayerTest {
 protected:
-    AdsUtilsTest() { Jova::JVDialogManager::SP().SetHost(std::make_unique<RecordingDialogs>(&dialogs)); }
+    AdsUtilsTest() { Jova::JVDialogManager::SP().SetHost(std::make_unique<AdsRecordingDialogs>(&dialogs)); }
 
     void Show() { AdsUtils::SP().ShowRewardedVideo(Jova::JVEventHandler::Of<&AdsUtilsTest::onOutcome>(this)); }
     void onOutcome(std::string_view tag, const Jova::JVEventArgs& args) {

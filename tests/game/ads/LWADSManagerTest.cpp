@@ -11,7 +11,7 @@
 namespace lockwyn_test {
 namespace {
 
-using Calls = std::vector<std::string>;
+using AdsManagerCalls = std::vector<std::string>;
 using Jova::JVAdsCode;
 using lockwyn::LWADSManager;
 
@@ -41,17 +41,17 @@ TEST_F(AdsLayerTest, BeforeTheAdsStartNothingIsCalledAndShowsAnswerNoneButAnIdle
 
 TEST_F(AdsLayerTest, StartBuildsTheFourUnitsAndTheFacadeReachesThem) {
     StartAds();
-    EXPECT_EQ(sdk->adsCfg, Calls{"ads-config"});
+    EXPECT_EQ(sdk->adsCfg, AdsManagerCalls{"ads-config"});
     EXPECT_FLOAT_EQ(sdk->scaleFactor, 0.5f);
     EXPECT_EQ(sdk->ads.Take(),
-              (Calls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect", "Create interstitial",
+              (AdsManagerCalls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect", "Create interstitial",
                      "LoadAds interstitial", "Create rewardedvideo", "LoadAds rewardedvideo"}));
 
     LWADSManager::ShowBanner(LWADSManager::BannerAdsID);
     LWADSManager::HideBanner(LWADSManager::BannerAdsID);
     LWADSManager::ForceUpdatePosition(LWADSManager::RectAdsID, 3, 4);
     LWADSManager::PreLoadRewardedVideo();  // the units load themselves
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"ShowAds banner", "HideAds banner", "ForceUpdatePosition rect 3 4"}));
+    EXPECT_EQ(sdk->ads.Take(), (AdsManagerCalls{"ShowAds banner", "HideAds banner", "ForceUpdatePosition rect 3 4"}));
 
     // The interstitial is gated: 180 seconds must pass first.
     sdk->ads.ready["interstitial"] = true;
@@ -105,7 +105,7 @@ TEST_F(AdsLayerTest, ASecondInitDoesNothingAndAddsNoSecondSuffix) {
     EXPECT_EQ(LWADSManager::InterstitialAdsID, "interstitial-zh");
     EXPECT_EQ(LWADSManager::RewardedvideoAdsID, "rewardedvideo-zh");
     EXPECT_TRUE(sdk->ads.Take().empty());
-    EXPECT_EQ(sdk->adsCfg, Calls{"ads-config"});
+    EXPECT_EQ(sdk->adsCfg, AdsManagerCalls{"ads-config"});
 
     // Even a second adapter started over the same facade keeps one suffix.
     lockwyn::JVAdsToLWAdsAdpater other(*manager);
@@ -118,7 +118,7 @@ TEST_F(AdsLayerTest, APlacedBannerGoesToTheScreenPointOfItsBox) {
     sdk->ads.Take();
     engine::Screen::SetSize(640, 1136);
     LWADSManager::ShowBanner(LWADSManager::RectAdsID, {100.7f, 200.2f}, nullptr);
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"ShowAds rect", "ForceUpdatePosition rect 100 935"}));
+    EXPECT_EQ(sdk->ads.Take(), (AdsManagerCalls{"ShowAds rect", "ForceUpdatePosition rect 100 935"}));
 }
 
 TEST_F(AdsLayerTest, AdsDebugShowsEverythingAndRewardsAtOnce) {

@@ -32,7 +32,7 @@ namespace lockwyn_test {
 namespace {
 
 using lockwyn::LWPluginSDKUtil;
-using Texts = std::vector<std::string>;
+using SdkTexts = std::vector<std::string>;
 
 const char* const kKey = "a-launch-key";
 
@@ -108,22 +108,22 @@ TEST_F(LWPluginSDKUtilTest, TheServicesGetTheirTextsAndTheAdsStartATenthOfASecon
     LWPluginSDKUtil::Init(kKey);
     ASSERT_NE(sdk, nullptr);
     EXPECT_EQ(Jova::JVPluginSDKMgr::System(), sdk);
-    EXPECT_EQ(sdk->otherCfg, Texts{"other: 其他"});
-    EXPECT_EQ(sdk->analyticsCfg, Texts{"analytics"});
+    EXPECT_EQ(sdk->otherCfg, SdkTexts{"other: 其他"});
+    EXPECT_EQ(sdk->analyticsCfg, SdkTexts{"analytics"});
 
     // The back key hands the exit to the SDK.
     Jova::JVDirector::EscapeButtonMethod();
     EXPECT_EQ(sdk->exits, 1);
     // Analytics go through the SDK's service.
     lockwyn::LWAnalysis::CustomEvent("解锁关卡 s2");
-    EXPECT_EQ(sdk->analytics.events, Texts{"解锁关卡 s2"});
+    EXPECT_EQ(sdk->analytics.events, SdkTexts{"解锁关卡 s2"});
 
     for (int i = 0; i < 5; ++i) Frame();  // 0.083 s
     EXPECT_TRUE(sdk->adsCfg.empty());
     EXPECT_EQ(lockwyn::LWADSManager::Adapter(), nullptr);
     Frame();
     Frame();  // 0.117 s
-    EXPECT_EQ(sdk->adsCfg, Texts{R"({"ads": true})"});
+    EXPECT_EQ(sdk->adsCfg, SdkTexts{R"({"ads": true})"});
     auto* adapter = dynamic_cast<lockwyn::JVAdsToLWAdsAdpater*>(lockwyn::LWADSManager::Adapter());
     ASSERT_NE(adapter, nullptr);
     EXPECT_TRUE(adapter->IsInit());

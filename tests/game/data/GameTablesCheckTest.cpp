@@ -98,9 +98,20 @@ TEST_F(GameTablesCheckTest, EachBrokenRowIsReportedWithFileRowAndField) {
         "BagItemCfg.json /0/CombineItemID",    // no recipe 5
         "BagItemCfg.json /1/NumPile",          // stacks without a limit
         "BagItemCombineCfg.json /0/ItemID",    // no item 3
-        "BagItemCombineCfg.json /0/Items",     // no item 4
+        "BagItemCombineCfg.json /0/Items/1",   // no item 4
         "BagItemCombineCfg.json /0/ItemNums",  // one count for two items
         "LevelImgCfg.json /1/ID",              // no level s7
+        "LevelCfg.json /5/ID",                 // s5 has no level image
+        "AnswerCfg.json /0/LangTxt",           // only "en"
+        // The fixture has no pictures at all: every one a table names is missing.
+        "BagItemCfg.json ",  // no item atlas
+        "AchievementCfg.json /0/Path",
+        "AnswerCfg.json /0/TipImg",
+        "LevelCfg.json /0/Img",
+        "LevelCfg.json /4/Img",
+        "LevelCfg.json /5/Img",
+        "LevelImgCfg.json /0/ItemImg",
+        "LevelImgCfg.json /1/ItemImg",
     };
     EXPECT_EQ(found, expected);
 }

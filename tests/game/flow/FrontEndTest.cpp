@@ -171,6 +171,7 @@ TEST_F(FrontEndTest, LevelButtonsAreReusedAcrossChaptersAndShowLockPassAndBadge)
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(Show(second[0]), (Shown{"s11", "11", "Pics/level1", false, false, "-"}));
     EXPECT_EQ(Show(second[1]), (Shown{"s12", "12", "Pics/idle", false, false, "-"}));
+    EXPECT_EQ(second[0]->gameObject().name(), "TestItem11");
 
     Click("Canvas/Levels/Back");
     Click("Canvas/Chapters/Chapter1");
@@ -182,6 +183,8 @@ TEST_F(FrontEndTest, LevelButtonsAreReusedAcrossChaptersAndShowLockPassAndBadge)
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(first[i]->gameObject().activeSelf()) << i;
         EXPECT_EQ(first[i]->LevelID(), "s" + std::to_string(i + 1)) << i;
+        // Each copy is named after its level's number, the page's and the chapter's alike.
+        EXPECT_EQ(Find("Canvas/Levels/Scroll/Content/TestItem" + std::to_string(i + 1)), &first[i]->gameObject()) << i;
     }
     EXPECT_EQ(Show(first[0]), (Shown{"s1", "1", "Pics/level1", true, true, "Pics/on"}));   // passed, badge earned
     EXPECT_EQ(Show(first[1]), (Shown{"s2", "2", "Pics/level2", false, true, "Pics/off"}));  // open, badge not earned

@@ -15,8 +15,8 @@
 namespace gameplay_test {
 namespace {
 
-// tests/data/game/bag/check: items 1 to 3, recipes with a missing result, ingredient and
-// count, a graph asset handing out 55, a scene giving 66 through a variable and deleting 44.
+// tests/data/game/bag/check: items 1 to 3, a graph asset handing out 55, a scene giving 66
+// through a variable and deleting 44. (Its broken recipes are the table check's.)
 TEST(BagContentCheck, ReportsEveryItemIdTheTablesDoNotHoldWithItsPlace) {
     const std::string dir = LOCKWYN_TEST_DATA_DIR "/game/bag/check";
     engine::fsm::RegisterFsmTypes();
@@ -35,15 +35,11 @@ TEST(BagContentCheck, ReportsEveryItemIdTheTablesDoNotHoldWithItsPlace) {
     engine::fsm::ClearGraphCache();
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{
-        "BagItemCfg.json /1/CombineItemID: recipe 9 is not in Configs/BagItemCombineCfg: the item would never combine",
-        "BagItemCombineCfg.json /0/ItemID: the recipe's result: item 77 is not in Configs/BagItemCfg",
-        "BagItemCombineCfg.json /0/Items/1: an ingredient: item 88 is not in Configs/BagItemCfg",
-        "BagItemCombineCfg.json /1/ItemNums: needs one count for each of the recipe's items",
         "Give.json /states/1/actions/0/ItemID: LWPickUpItem.ItemID: item 55 is not in Configs/BagItemCfg",
         "Room.json /objects/0/components/0/variables/itemId: LWPickUpItem.ItemID: item 66 is not in Configs/BagItemCfg",
         "Room.json /objects/2/children/0/components/0/inline/states/0/actions/0/itemID: LWDeleteBagItem.itemID: item 44 is not in Configs/BagItemCfg",
     }));
-    EXPECT_GE(report.filesChecked, 2);
+    EXPECT_GE(report.filesChecked, 1);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ using Log = std::vector<std::string>;
 
 // Items 1 (key, drops on "Door"), 2 (coin, stacks to 3), 3 and 4 (halves: 3 + 2 x 4 make 5),
 // 5 (the whole), 6 (a half whose recipe's result is missing), 7 (the final piece of recipe
-// 3: 1 + 5).
+// 3: 1 + 5), 8 and 9 (pass over "Lamp": 8 with the default drag entry, 9 with the lamp's of
+// level 8).
 inline const char* kItems = R"([
   {"ID": 1, "IconUrl": "key", "UseTarget": ["Door", "Chest"], "Triggers": ["Lamp", "Mirror"]},
   {"ID": 2, "IconUrl": "coin", "IsPile": true, "NumPile": 3, "UseTarget": ["Door"]},
@@ -62,7 +63,9 @@ inline const char* kItems = R"([
   {"ID": 4, "IconUrl": "half_b", "IsCanCombine": true, "CombineItemID": 1, "IsPile": true, "NumPile": 5},
   {"ID": 5, "IconUrl": "whole", "IsCanCombine": true, "CombineItemID": 3},
   {"ID": 6, "IconUrl": "odd", "IsCanCombine": true, "CombineItemID": 2},
-  {"ID": 7, "IconUrl": "gem", "IsZJ": true, "goSprite": "Demo/star"}
+  {"ID": 7, "IconUrl": "gem", "IsZJ": true, "goSprite": "Demo/star"},
+  {"ID": 8, "IconUrl": "key", "Triggers": ["Lamp"]},
+  {"ID": 9, "IconUrl": "key", "Triggers": ["Lamp"], "CustomPrefab": "Levels/s8/LampDrag"}
 ])";
 inline const char* kRecipes = R"([
   {"ID": 1, "ItemID": 5, "Items": [3, 4], "ItemNums": [1, 2]},

@@ -1,6 +1,8 @@
 #include "GameplayFixture.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "framework/ui/drag/DragDataInfo.h"
 #include "game/gameplay/bag/LWItemDragTriggerAnimate.h"
 #include "game/gameplay/bag/OrnItemDragTrigger.h"
 #include "game/gameplay/bag/OrnItemDragTrigger22.h"
@@ -212,6 +214,58 @@ TEST_F(ItemActionsTest, HintTriggersShowTheirTipAndPutTheTargetsFsmIntoItsState)
     jump.OnTriggerExit2D(lampCollider);
     EXPECT_FALSE(tip.activeSelf());
     EXPECT_EQ(lampFsm.activeStateName(), "s 3");  // leaving changes nothing there
+}
+
+// The game's own drag entries, dragged by a finger over a trigger target while physics runs:
+// the default entry (no CustomPrefab) and the lamp's of level 8, which carries a glow and a
+// hint. Every trigger component of the entry hears the item, and the target's FSM follows.
+TEST_F(ItemActionsTest, EveryTriggerOfTheGamesDragEntriesHearsTheItemOverItsTarget) {
+    struct Case {
+        int item;
+        const char* lampState;  // the state the trigger puts the target's first FSM in
+        bool glowAndTip;        // the lamp's entry: its animate trigger counts, its tip shows
+    };
+    const Case cases[] = {{8, "s 3", false}, {9, "s 2", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        GameObject& lamp = SceneObject("Lamp", kDoor);
+        fsm::FsmComponent& lampFsm = AddFsm(lamp, R"({"entryStates": ["s 2", "s 3"],
+            "states": [{"name": "s 1"}, {"name": "s 2"}, {"name": "s 3"}]})");
+        PickAndConfirm(c.item);
+        BagItem* slot = bag->Slot(c.item);
+        ASSERT_NE(slot, nullptr);
+        const Vector2 p = ScreenOfRectCentre(slot->gameObject());
+        auto step = [&](InputEvent::Kind kind, Vector2 at) {
+            Push(kind, at);
+            Frame();
+            Physics2D::Simulate(Physics2D::kFixedStep);
+        };
+        step(InputEvent::Kind::FingerDown, p);
+        step(InputEvent::Kind::FingerMove, {p.x, p.y + 12});
+        step(InputEvent::Kind::FingerMove, {p.x, p.y + 80});
+        ASSERT_TRUE(Jova::DragManager::SP().IsDragging());
+        step(InputEvent::Kind::FingerMove, kDoor);
+        step(InputEvent::Kind::FingerMove, kDoor);
+        EXPECT_EQ(lampFsm.activeStateName(), c.lampState);
+
+        ASSERT_NE(Jova::DragManager::SP().CurrentDrag()->DragEntry.Get(), nullptr);
+        GameObject* entry = &Jova::DragManager::SP().CurrentDrag()->DragEntry.Get()->gameObject();
+        std::vector<LWItemDragTriggerBase*> triggers = entry->GetComponents<LWItemDragTriggerBase>();
+        EXPECT_EQ(triggers.size(), c.glowAndTip ? 2u : 1u);
+        for (LWItemDragTriggerBase* t : triggers) EXPECT_NE(t->m_BagItemVo, nullptr) << t->TypeName();
+        if (c.glowAndTip) {
+            ASSERT_NE(entry->GetComponent<LWItemDragTriggerAnimate>(), nullptr);
+            EXPECT_EQ(entry->GetComponent<LWItemDragTriggerAnimate>()->Count(), 1);
+            EXPECT_TRUE(entry->transform().Find("Tip")->gameObject().activeSelf());
+        }
+        step(InputEvent::Kind::FingerUp, kDoor);
+        Frame();
+        EXPECT_FALSE(Jova::DragManager::SP().IsDragging());
+        EXPECT_NE(bag->Slot(c.item), nullptr) << "nothing took it: back in the bag";
+        Post(LWEvent::DeleteItem, {c.item, true});
+        Destroy(&lamp);
+        Frame();
+    }
 }
 
 }  // namespace

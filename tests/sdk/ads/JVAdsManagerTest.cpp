@@ -19,14 +19,14 @@
 namespace lockwyn_test {
 namespace {
 
-using Calls = std::vector<std::string>;
+using ManagerCalls = std::vector<std::string>;
 using Jova::JVAdsCode;
 
 TEST_F(AdsTest, InitStartsTheSdkThenCreatesAndLoadsEachUnitInOrder) {
     manager->Init(GameUnits(), "the-config", 0.5f);
-    EXPECT_EQ(sdk->initAds, Calls{"the-config"});
+    EXPECT_EQ(sdk->initAds, ManagerCalls{"the-config"});
     EXPECT_EQ(Jova::JVPluginSDKMgr::ADSListener(), manager.get());
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect",
+    EXPECT_EQ(sdk->ads.Take(), (ManagerCalls{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect",
                                       "Create interstitial", "LoadAds interstitial", "Create rewardedvideo",
                                       "LoadAds rewardedvideo"}));
     EXPECT_EQ(manager->UnitCount(), 4u);
@@ -49,7 +49,7 @@ TEST_F(AdsTest, ShowAtAPointShowsThenPlacesFromTheTopEdge) {
     sdk->ads.Take();
     engine::Screen::SetSize(1080, 1920);
     EXPECT_EQ(manager->ShowAds("rect", {100.7f, 200.2f}, nullptr), JVAdsCode::None);
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"ShowAds rect", "ForceUpdatePosition rect 100 1719"}));
+    EXPECT_EQ(sdk->ads.Take(), (ManagerCalls{"ShowAds rect", "ForceUpdatePosition rect 100 1719"}));
 }
 
 TEST(JVPluginSDKUtils, WorldPointGoesThroughTheCamera) {
@@ -87,7 +87,7 @@ TEST_F(AdsTest, RemoveAdsKeepsOnlyTheRewardedVideo) {
     bus.ExecuteEvent(Jova::JVAdsManager::Remove_ADS, {42});
     auto calls = sdk->ads.Take();
     std::sort(calls.begin(), calls.end());
-    EXPECT_EQ(calls, (Calls{"Destory banner", "Destory interstitial", "Destory rect"}));
+    EXPECT_EQ(calls, (ManagerCalls{"Destory banner", "Destory interstitial", "Destory rect"}));
     for (const char* id : {"banner", "rect", "interstitial"}) EXPECT_EQ(manager->ShowAds(id), JVAdsCode::Null) << id;
     EXPECT_NE(manager->FindUnit("rewardedvideo"), nullptr);
     // The removed interstitial's gate went with it.
@@ -98,7 +98,7 @@ TEST_F(AdsTest, RemoveAdsKeepsOnlyTheRewardedVideo) {
 TEST_F(AdsTest, InitAfterRemoveAdsCreatesOnlyTheRewardedVideo) {
     bus.ExecuteEvent(Jova::JVAdsManager::Remove_ADS);
     manager->Init(GameUnits(), "cfg", 1);
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"Create rewardedvideo", "LoadAds rewardedvideo"}));
+    EXPECT_EQ(sdk->ads.Take(), (ManagerCalls{"Create rewardedvideo", "LoadAds rewardedvideo"}));
     EXPECT_EQ(manager->UnitCount(), 1u);
     Frame();
     EXPECT_EQ(schedule.RecordCount(), 0u);  // the skipped interstitial left no gate behind

@@ -9,7 +9,7 @@
 namespace lockwyn_test {
 namespace {
 
-using Calls = std::vector<std::string>;
+using UnitCalls = std::vector<std::string>;
 using Jova::JVAdsCode;
 
 TEST_F(AdsTest, RewardedVideoAsksPermissionThenReadinessThenShows) {
@@ -17,7 +17,7 @@ TEST_F(AdsTest, RewardedVideoAsksPermissionThenReadinessThenShows) {
     struct Case {
         bool permission, ready;
         JVAdsCode code;
-        Calls calls;
+        UnitCalls calls;
     };
     const Case cases[] = {
         {false, true, JVAdsCode::NoPermission, {"IsPermission rewardedvideo"}},
@@ -46,7 +46,7 @@ TEST_F(AdsTest, RewardedVideoEndPostsWhetherItWasWatchedToTheEnd) {
     Frame();
     EXPECT_EQ(rewards, (std::vector<bool>{true, false, false}));
     EXPECT_EQ(sdk->pauses, (std::vector<bool>{true, false}));
-    EXPECT_EQ(sdk->ads.Take(), Calls{"LoadAds rewardedvideo"});  // the next video
+    EXPECT_EQ(sdk->ads.Take(), UnitCalls{"LoadAds rewardedvideo"});  // the next video
 }
 
 TEST_F(AdsTest, ClosedWithoutRewardPostsNothing) {
@@ -61,7 +61,7 @@ TEST_F(AdsTest, BannerIsShownButAnswersNone) {
     manager->Init(GameUnits(), "cfg", 1);
     sdk->ads.Take();
     EXPECT_EQ(manager->ShowAds("banner"), JVAdsCode::None);
-    EXPECT_EQ(sdk->ads.Take(), Calls{"ShowAds banner"});
+    EXPECT_EQ(sdk->ads.Take(), UnitCalls{"ShowAds banner"});
 }
 
 class InterstitialGateTest : public AdsTest {
@@ -94,7 +94,7 @@ TEST_F(InterstitialGateTest, DueWithoutAnAdStaysDueThenShowsAndCountsAgain) {
     sdk->ads.ready["interstitial"] = true;
     sdk->ads.Take();
     EXPECT_EQ(manager->ShowAds("interstitial"), JVAdsCode::OK);
-    EXPECT_EQ(sdk->ads.Take(), (Calls{"AdsIsReady interstitial", "ShowAds interstitial"}));
+    EXPECT_EQ(sdk->ads.Take(), (UnitCalls{"AdsIsReady interstitial", "ShowAds interstitial"}));
     EXPECT_FALSE(unit->TimeFull());
     EXPECT_TRUE(unit->Timing());
     EXPECT_FLOAT_EQ(unit->CurTime(), 0);
@@ -135,7 +135,7 @@ TEST_F(InterstitialGateTest, OpenAndClosePauseTheAppAndReload) {
     manager->onAdClosed("interstitial");
     Frame();
     EXPECT_EQ(sdk->pauses, (std::vector<bool>{true, false}));
-    EXPECT_EQ(sdk->ads.Take(), Calls{"LoadAds interstitial"});
+    EXPECT_EQ(sdk->ads.Take(), UnitCalls{"LoadAds interstitial"});
 }
 
 TEST_F(AdsTest, FailedLoadRetriesEvery45SecondsUntilALoadSucceeds) {
