@@ -4,6 +4,9 @@
 # the same inside another project's tree.
 include(GNUInstallDirs)
 
+# The layers another project may embed or install (the game is this project's own).
+set(LOCKWYN_EMBEDDABLE_LAYERS engine framework sdk)
+
 set(LOCKWYN_WARNINGS -Wall -Wextra)
 if(LOCKWYN_WERROR)
   list(APPEND LOCKWYN_WARNINGS -Werror)
@@ -61,6 +64,9 @@ function(lockwyn_layer name folder)
   add_library(${name} STATIC ${srcs})
   add_library(Lockwyn::${name} ALIAS ${name})
   lockwyn_layer_include(${name} ${folder})
+  if(NOT LOCKWYN_UNITY_LAYERS AND name IN_LIST LOCKWYN_EMBEDDABLE_LAYERS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
   target_compile_options(${name} PRIVATE ${LOCKWYN_WARNINGS})
   target_link_libraries(${name} PUBLIC lockwyn_options ${L_DEPENDS} PRIVATE ${L_PRIVATE_DEPENDS})
 endfunction()
