@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/app/Engine.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ReloadOverlay.h"
 #include "engine/core/Log.h"
@@ -26,18 +27,6 @@ namespace fs = std::filesystem;
 constexpr float kLongestSettle = 1.0f;
 
 bool InTopFolder(const fs::path& rel, const char* folder) { return !rel.empty() && *rel.begin() == folder; }
-
-// Objects switched off to build the trial scene into: nothing built under them wakes up.
-struct TrialStaging {
-    WeakRef<GameObject> object;
-    TrialStaging() {
-        GameObject& go = GameObject::Create("live reload trial");
-        go.SetActive(false);
-        go.SetHidden(true);
-        object = WeakRef<GameObject>(&go);
-    }
-    ~TrialStaging() { DestroyImmediate(object.Get()); }
-};
 
 }  // namespace
 
@@ -121,10 +110,10 @@ void LiveReload::CheckFiles(const std::vector<std::string>& files, const std::ve
 }
 
 void LiveReload::TryScene(const std::string& sceneFile) const {
-    TrialStaging staging;
-    SceneLoader::BuildFile(sceneFile, &staging.object->transform(), false);
+    ContentStaging staging("live reload trial");
+    SceneLoader::BuildFile(sceneFile, &staging.transform(), false);
     std::vector<fsm::FsmComponent*> fsms;
-    staging.object->GetComponentsInChildren(fsms, true);
+    staging.transform().gameObject().GetComponentsInChildren(fsms, true);
     // Builds each FSM's states and actions without starting it: unknown actions and bad
     // parameters show here.
     for (fsm::FsmComponent* f : fsms) f->Load();
