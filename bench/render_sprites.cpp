@@ -5,8 +5,12 @@
 // engine loads the files as a game does (through its resources, which may pack them onto shared
 // pages); the bare program makes one texture per image.
 //
-//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--rounds=5] [benchmark flags]
+//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--records=off] [--rounds=5]
+//                        [benchmark flags]
 //   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
+//
+// --records=off: every camera walks the renderers each frame instead of drawing from their kept
+// records (what the engine did before it kept them).
 //
 // --profile draws F frames of one side with nothing timed: under valgrind --tool=callgrind
 // --collect-atstart=no only those frames are counted (the scene's building and the first frame
@@ -373,6 +377,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--renderer=software") == 0) g_Software = true;
         else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);
         else if (std::strcmp(argv[i], "--pages=auto") == 0) TexturePages::SetMode(TexturePages::Mode::Auto);
+        else if (std::strcmp(argv[i], "--records=off") == 0) RenderSystem::SetDrawFromRecords(false);
         else args.push_back(argv[i]);
     }
     if (!g_Software) {

@@ -48,9 +48,14 @@ protected:
     // Components that don't allow being switched off (transforms) override this.
     virtual bool CanDisable() const { return true; }
 
+    // Told by Transform::SweepChanges that this object may look different since the last
+    // sweep (see Transform::NoteChanged). It must not change the scene.
+    virtual void OnTransformChanged() {}
+
 private:
     friend class GameObject;
     friend class World;
+    friend class Transform;
     void Attach(GameObject& owner) { m_GameObject = &owner; }
     void RunAwake();
     void RunEnable();

@@ -48,6 +48,12 @@ Component& GameObject::AdoptComponent(std::unique_ptr<Component> component) {
     return ref;
 }
 
+void GameObject::SetLayer(int layer) {
+    if (m_Layer == layer) return;
+    m_Layer = layer;
+    m_Transform->NoteChanged();  // cameras cull by layer
+}
+
 void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active) return;
     m_ActiveSelf = active;

@@ -10,7 +10,52 @@ Transform::~Transform() {
     while (!m_Children.empty()) m_Children.pop_back();
 }
 
-void Transform::Touch() { ++m_Version; }
+namespace {
+
+std::vector<WeakRef<Transform>>& NotedTransforms() {
+    static auto* list = new std::vector<WeakRef<Transform>>();  // outlives the world at exit
+    return *list;
+}
+
+}  // namespace
+
+void Transform::Touch() {
+    ++m_Version;
+    NoteChanged();
+}
+
+void Transform::NoteChanged() {
+    if (m_Noted) return;  // already waiting: the sweep covers this change too
+    m_Noted = true;
+    NotedTransforms().emplace_back(this);
+}
+
+void Transform::SweepChanges() {
+    static std::uint32_t sweep = 0;
+    if (++sweep == 0) sweep = 1;  // 0 is "never reached"
+    std::vector<WeakRef<Transform>> noted;
+    noted.swap(NotedTransforms());
+    std::vector<Transform*> open;
+    for (const WeakRef<Transform>& ref : noted) {
+        Transform* top = ref.Get();
+        if (!top) continue;
+        top->m_Noted = false;
+        // A subtree reached already in this sweep (under an earlier noted transform) is done.
+        open.push_back(top);
+        while (!open.empty()) {
+            Transform* t = open.back();
+            open.pop_back();
+            if (t->m_SweptAt == sweep) continue;
+            t->m_SweptAt = sweep;
+            GameObject& go = t->gameObject();
+            for (std::size_t i = 0; i < go.m_Components.size(); ++i) go.m_Components[i]->OnTransformChanged();
+            for (auto& child : t->m_Children) open.push_back(&child->transform());
+        }
+    }
+    noted.clear();
+    // Anything noted while sweeping waits for the next sweep; the list's room is kept.
+    if (NotedTransforms().empty()) NotedTransforms().swap(noted);
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     m_LocalPosition = p;

@@ -59,6 +59,15 @@ public:
     // Raised after any change of local placement (renderers and layout listen).
     std::uint32_t version() const { return m_Version; }
 
+    // Notes that this object and everything below it may look different: moved, turned,
+    // scaled, re-parented, re-layered, marked for destruction or given new fields from data.
+    // Placement changes note themselves. Nothing runs now: the next SweepChanges tells.
+    void NoteChanged();
+    // Calls OnTransformChanged once on every component of every object at or below a transform
+    // noted since the last sweep (objects marked for destruction included). The renderer
+    // sweeps once a frame before drawing, so it works out again only what changed.
+    static void SweepChanges();
+
 protected:
     bool CanDisable() const override { return false; }
     virtual void OnParentChanged(bool /*worldPositionStays*/) {}
@@ -78,6 +87,8 @@ private:
     WeakRef<Transform> m_Parent;
     std::vector<std::unique_ptr<GameObject>> m_Children;
     std::uint32_t m_Version = 0;
+    bool m_Noted = false;          // waiting in the list of noted transforms
+    std::uint32_t m_SweptAt = 0;  // the sweep that last reached it
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ std::vector<Scene*> World::LoadedScenes() { return {m_Scenes[1].get(), m_Scenes[
 
 // Trees are walked with a list of their own, not by recursion: they may be deep.
 void World::MarkTreeDestroyed(GameObject& object) {
+    object.transform().NoteChanged();  // marked objects are no longer drawn
     std::vector<GameObject*> open{&object};
     while (!open.empty()) {
         GameObject* o = open.back();
@@ -142,6 +143,7 @@ void World::QueueDestroy(GameObject& object) { m_DestroyObjects.emplace_back(&ob
 
 void World::QueueDestroy(Component& component) {
     component.MarkDestroyed();
+    component.transform().NoteChanged();
     m_DestroyComponents.emplace_back(&component);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/ProjectSettings.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/RendererRecords.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,16 +35,13 @@ struct RenderSystemState {
     RenderSystem::PassId nextId = 1;
     Signal<>::Id hook = 0;
     RenderSystem::FrameStats stats;
+    bool useRecords = true;
     struct Item {
-        // The sorting layer's value and the sorting order in one number that orders as the pair.
-        static std::uint64_t Key(int layer, int order) {
-            return (std::uint64_t(std::uint32_t(layer) ^ 0x80000000u) << 32) | (std::uint32_t(order) ^ 0x80000000u);
-        }
         Renderer2D* renderer;
         std::uint64_t key;
         float distance;
         std::uint32_t quad;  // its prepared quad in `quads`, or kDrawn: drawn through Draw
-        std::size_t seq;
+        std::uint64_t seq;
         static constexpr std::uint32_t kDrawn = 0xFFFFFFFFu;
     };
     std::vector<Item> items;
@@ -72,39 +70,63 @@ void RunPasses(const std::vector<PassEntry>& list, RenderContext& ctx) {
         if (p.fn) p.fn(ctx);
 }
 
-void DrawCamera(Camera& cam, RenderContext& ctx) {
-    RenderSystemState& s = S();
-    ctx.SetCamera(&cam);
-    if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
+bool Culled(int layer, int mask) { return layer >= 0 && layer < 32 && !(mask & (1 << layer)); }
 
+// An unturned camera over a frame whose renderers all keep the scene: the kept records, in
+// their kept order, mapped to the screen.
+void DrawCameraFromRecords(Camera& cam, RenderContext& ctx) {
+    RenderSystemState& s = S();
+    const RendererRecords& records = RendererRecords::Get();
+    const float camZ = cam.transform().position().z;
+    const int mask = cam.cullingMask();
+    const auto& order = records.order();
+    const std::size_t count = order.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        // The quads ahead are asked for early: each draw in between evicts what they were in.
+        if (k + 3 < count) __builtin_prefetch(&records.quad(order[k + 3].record));
+        const RendererRecords::Entry& e = order[k];
+        if (Culled(e.layer, mask) || !cam.WithinClipPlanes(e.z - camZ)) continue;
+        if (e.kind == RendererRecords::Kind::Drawn) {
+            Renderer2D* r = records.owner(e.record);
+            if (!r || r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
+            r->Draw(ctx);
+        } else {
+            PreparedQuad q = records.quad(e.record);
+            if (q.texture) {
+                for (Vector2& c : q.corners) c = ctx.WorldToScreen({c.x, c.y, 0});
+                ctx.DrawPrepared(q);
+            }
+        }
+        ++s.stats.renderersDrawn;
+    }
+}
+
+// Any camera: the enabled renderers gathered, culled, sorted and drawn afresh.
+void DrawCameraWalk(Camera& cam, RenderContext& ctx) {
+    RenderSystemState& s = S();
+    const RendererRecords& records = RendererRecords::Get();
     Vector3 camPos = cam.transform().position();
     Quaternion inv = cam.transform().rotation().Inverse();
     // Unturned, a renderer's distance is its z past the camera's: the turn would leave it so.
     bool unturned = inv.x == 0 && inv.y == 0 && inv.z == 0 && inv.w == 1;
-    // Layer values by id, looked up once a frame rather than once a renderer.
-    int layers = SortingLayer::layerCount();
-    s.layerValues.resize(std::size_t(layers) + 1);
-    for (int id = 0; id <= layers; ++id) s.layerValues[std::size_t(id)] = SortingLayer::GetLayerValueFromID(id);
-    int mask = cam.cullingMask();
+    const int layers = int(s.layerValues.size()) - 1;
+    const int mask = cam.cullingMask();
     s.items.clear();
     std::size_t quads = 0;
-    std::size_t seq = 0;
-    // One walk over the scene, in the order the renderers were enabled: gathered, culled and
-    // their quads prepared while each is at hand.
-    Renderer2D::ForEachEnabled([&](Renderer2D& renderer) {
-        Renderer2D* r = &renderer;
-        std::size_t i = seq++;
-        int layer = r->gameObject().layer();
-        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) return;
+    // One walk over the renderers: gathered, culled and their quads prepared while each is at hand.
+    for (std::uint32_t i = 0; i < records.size(); ++i) {
+        Renderer2D* r = records.owner(i);
+        if (!r || r->IsDestroyed() || !r->gameObject().activeInHierarchy() || r->gameObject().IsDestroyed()) continue;
+        if (Culled(r->gameObject().layer(), mask)) continue;
         Vector3 offset = r->transform().position() - camPos;
         float distance = unturned ? offset.z : (inv * offset).z;
-        if (!cam.WithinClipPlanes(distance)) return;
+        if (!cam.WithinClipPlanes(distance)) continue;
         int id = r->sortingLayerID();
         int value = id >= 0 && id <= layers ? s.layerValues[std::size_t(id)] : SortingLayer::GetLayerValueFromID(id);
         if (s.quads.size() <= quads) s.quads.resize(quads + 1);
         std::uint32_t quad = r->Prepare(ctx, s.quads[quads]) ? std::uint32_t(quads++) : RenderSystemState::Item::kDrawn;
-        s.items.push_back({r, RenderSystemState::Item::Key(value, r->sortingOrder()), distance, quad, i});
-    });
+        s.items.push_back({r, RendererRecords::SortKey(value, r->sortingOrder()), distance, quad, records.enabledAt(i)});
+    }
     std::sort(s.items.begin(), s.items.end(), [](const RenderSystemState::Item& a, const RenderSystemState::Item& b) {
         if (a.key != b.key) return a.key < b.key;  // sorting layer, then order
         if (a.distance != b.distance) return a.distance > b.distance;  // farther first
@@ -116,7 +138,6 @@ void DrawCamera(Camera& cam, RenderContext& ctx) {
     const std::size_t count = s.items.size();
     for (std::size_t k = 0; k < count; ++k) {
         const RenderSystemState::Item& item = s.items[k];
-        // The next quads are asked for early: each draw in between evicts what they were in.
         if (k + 2 < count && s.items[k + 2].quad != RenderSystemState::Item::kDrawn) __builtin_prefetch(&s.quads[s.items[k + 2].quad]);
         Renderer2D* r = item.renderer;
         if (item.quad == RenderSystemState::Item::kDrawn || s.sceneChanged) {
@@ -129,6 +150,18 @@ void DrawCamera(Camera& cam, RenderContext& ctx) {
         }
         ++s.stats.renderersDrawn;
     }
+}
+
+void DrawCamera(Camera& cam, RenderContext& ctx) {
+    RenderSystemState& s = S();
+    ctx.SetCamera(&cam);
+    if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
+    Quaternion q = cam.transform().rotation();
+    bool unturned = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    if (s.useRecords && unturned && !s.sceneChanged && RendererRecords::Get().sceneChangers() == 0)
+        DrawCameraFromRecords(cam, ctx);
+    else
+        DrawCameraWalk(cam, ctx);
 }
 
 std::optional<Vector2> LocateRenderer(GameObject& go) {
@@ -193,6 +226,13 @@ void RenderSystem::RenderFrame(SDL_Renderer* renderer, int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     if (cameras.empty()) ctx.Clear(Color::black());
 
+    // What changed since the last frame is worked out once, for every camera.
+    int layers = SortingLayer::layerCount();
+    s.layerValues.resize(std::size_t(layers) + 1);
+    for (int id = 0; id <= layers; ++id) s.layerValues[std::size_t(id)] = SortingLayer::GetLayerValueFromID(id);
+    Transform::SweepChanges();
+    s.stats.recordsWorkedOut = RendererRecords::Get().Refresh(s.layerValues);
+
     s.sceneChanged = false;
     for (Camera* cam : cameras) {
         if (cam->IsDestroyed() || !cam->isActiveAndEnabled()) continue;
@@ -226,5 +266,7 @@ void RenderSystem::ClearPasses() {
 }
 
 const RenderSystem::FrameStats& RenderSystem::lastFrame() { return S().stats; }
+
+void RenderSystem::SetDrawFromRecords(bool on) { S().useRecords = on; }
 
 }  // namespace engine

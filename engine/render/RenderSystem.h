@@ -47,8 +47,14 @@ public:
         int cameras = 0;
         int renderersDrawn = 0;
         int drawCalls = 0;
+        int recordsWorkedOut = 0;  // renderers whose kept record changed since the last frame
     };
     static const FrameStats& lastFrame();
+
+    // Unturned cameras draw from the renderers' kept records (the default) while no enabled
+    // renderer's Draw may change the scene. Off, every camera walks the renderers afresh each
+    // frame: the records' check in tests, and their measure in benchmarks.
+    static void SetDrawFromRecords(bool on);
 };
 
 }  // namespace engine

@@ -1,45 +1,56 @@
 #include "engine/render/Renderer2D.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/RendererRecords.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
-namespace {
 
-}  // namespace
+Renderer2D::~Renderer2D() { DropRecord(); }
 
-std::vector<WeakRef<Renderer2D>>& Renderer2D::EnabledList() {
-    static auto* list = new std::vector<WeakRef<Renderer2D>>();  // outlives the world at exit
-    return *list;
+void Renderer2D::OnEnable() {
+    if (m_Record < 0) m_Record = std::int32_t(RendererRecords::Get().Add(*this));
 }
 
-void Renderer2D::DropStale() {
-    std::erase_if(EnabledList(), [](const WeakRef<Renderer2D>& r) { return r.IsEmpty(); });
+void Renderer2D::OnDisable() { DropRecord(); }
+
+void Renderer2D::DropRecord() {
+    if (m_Record < 0) return;
+    auto index = std::uint32_t(m_Record);
+    m_Record = -1;
+    RendererRecords::Get().Remove(index);
 }
 
-Renderer2D::~Renderer2D() = default;
-
-void Renderer2D::OnEnable() { EnabledList().push_back(WeakRef<Renderer2D>(this)); }
-
-void Renderer2D::OnDisable() {
-    WeakRef<Renderer2D> me(this);
-    auto& list = EnabledList();
-    // From the back: the renderer disabled last is most often the one enabled last.
-    for (std::size_t i = list.size(); i-- > 0;)
-        if (list[i] == me) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
+void Renderer2D::MarkChanged() {
+    if (m_Record >= 0) RendererRecords::Get().MarkChanged(std::uint32_t(m_Record));
 }
 
 void Renderer2D::CollectEnabled(std::vector<Renderer2D*>& out) {
-    ForEachEnabled([&out](Renderer2D& r) { out.push_back(&r); });
+    RendererRecords& records = RendererRecords::Get();
+    std::vector<std::pair<std::uint64_t, Renderer2D*>> found;
+    for (std::uint32_t i = 0; i < records.size(); ++i) {
+        Renderer2D* r = records.owner(i);
+        if (r && !r->IsDestroyed() && r->gameObject().activeInHierarchy() && !r->gameObject().IsDestroyed())
+            found.emplace_back(records.enabledAt(i), r);
+    }
+    std::sort(found.begin(), found.end());
+    for (auto& [at, r] : found) out.push_back(r);
 }
 
-void Renderer2D::SetSortingLayerID(int id) { m_SortingLayer.id = SortingLayer::IsValid(id) ? id : 0; }
+void Renderer2D::SetSortingOrder(int order) {
+    if (m_SortingOrder == order) return;
+    m_SortingOrder = order;
+    MarkChanged();
+}
+
+void Renderer2D::SetSortingLayerID(int id) {
+    m_SortingLayer.id = SortingLayer::IsValid(id) ? id : 0;
+    MarkChanged();
+}
 
 std::string Renderer2D::sortingLayerName() const {
     std::string n = SortingLayer::IDToName(m_SortingLayer.id);
@@ -51,9 +62,11 @@ void Renderer2D::SetSortingLayerName(const std::string& name) {
         static std::set<std::string> reported;
         if (reported.insert(name).second) Log::Warning("unknown sorting layer \"" + name + "\"; drawing on \"Default\"");
         m_SortingLayer.id = 0;
+        MarkChanged();
         return;
     }
     m_SortingLayer.id = SortingLayer::NameToID(name);
+    MarkChanged();
 }
 
 bool Renderer2D::isVisible() const {

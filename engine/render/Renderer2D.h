@@ -4,6 +4,8 @@
 // renderers on active objects, sorted by sorting layer (the project's list order), then
 // sorting order, then distance from the camera (farther first); equal keys keep the order
 // in which the renderers were enabled.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -38,7 +40,7 @@ public:
     // An unknown name is reported once per name and leaves the renderer on "Default".
     void SetSortingLayerName(const std::string& name);
     int sortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    void SetSortingOrder(int order);
 
     // World-space rectangle covered (empty when there is nothing to draw).
     virtual Rect bounds() const = 0;
@@ -47,37 +49,20 @@ public:
     // Draws through the context's current camera.
     virtual void Draw(RenderContext& ctx) = 0;
     // A renderer that is one quad may work it out here instead, when the camera gathers its
-    // renderers (in the order they were enabled, close to their order in memory); the camera
-    // then draws the quads in sorting order from its own list, without walking the scene a
-    // second time in a scattered order. False: drawn through Draw.
+    // renderers; the camera then draws the quads in sorting order from its own list, without
+    // walking the scene a second time in a scattered order. False: drawn through Draw.
     virtual bool Prepare(const RenderContext& /*ctx*/, PreparedQuad& /*out*/) const { return false; }
+    // The same quad with its corners in world units (x, y), kept by the renderer's records from
+    // frame to frame and mapped by each camera as it draws; `keep` holds what the quad's
+    // texture lives in. Asked again only after MarkChanged or a transform change, so a
+    // renderer that answers true calls MarkChanged whenever its quad may change.
+    virtual bool PrepareWorld(PreparedQuad& /*out*/, std::shared_ptr<const void>& /*keep*/) const { return false; }
     // True when Draw changes nothing but the renderer's own caches (no renderer is disabled,
     // destroyed or changed by it), so the quads prepared for the renderers after it still hold.
     virtual bool drawKeepsScene() const { return false; }
 
     // Enabled renderers on active objects, in the order they were enabled.
     static void CollectEnabled(std::vector<Renderer2D*>& out);
-    // The same, handed to fn(Renderer2D&) one at a time (for the cameras' walk: one pass over
-    // the scene, not two). fn must not enable or disable renderers.
-    template <class Fn>
-    static void ForEachEnabled(Fn&& fn) {
-        auto& list = EnabledList();
-        bool stale = false;
-        const std::size_t n = list.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            // The objects a few places ahead are asked for early: the walk waits on memory.
-            if (i + 4 < n)
-                if (Renderer2D* ahead = list[i + 4].Get()) __builtin_prefetch(ahead);
-            Renderer2D* r = list[i].Get();
-            if (!r) {
-                stale = true;
-                continue;
-            }
-            if (r->IsDestroyed() || !r->gameObject().activeInHierarchy() || r->gameObject().IsDestroyed()) continue;
-            fn(*r);
-        }
-        if (stale) DropStale();
-    }
 
     static void describe(TypeBuilder<Renderer2D>& b);
 
@@ -85,11 +70,15 @@ protected:
     Renderer2D() = default;
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged() override { MarkChanged(); }
+    // What the renderer draws changed: its record is worked out again before the next frame.
+    void MarkChanged();
 
 private:
-    static std::vector<WeakRef<Renderer2D>>& EnabledList();
-    static void DropStale();
+    friend class RendererRecords;
+    void DropRecord();
 
+    std::int32_t m_Record = -1;  // index among the renderer records while enabled
     SortingLayerRef m_SortingLayer;
     int m_SortingOrder = 0;
 };

@@ -61,6 +61,17 @@ bool SpriteRenderer::Prepare(const RenderContext& ctx, PreparedQuad& out) const 
     return true;
 }
 
+bool SpriteRenderer::PrepareWorld(PreparedQuad& out, std::shared_ptr<const void>& keep) const {
+    out.texture = nullptr;
+    Vector3 world[4];
+    if (!m_Sprite || !m_Sprite->texture || !WorldCorners(world)) return true;
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = {world[i].x, world[i].y};
+    RenderContext::PrepareQuad(*m_Sprite, corners, m_Color, out);
+    keep = m_Sprite;
+    return true;
+}
+
 void SpriteRenderer::describe(TypeBuilder<SpriteRenderer>& b) {
     b.Name("SpriteRenderer");
     b.Base<Renderer2D>();

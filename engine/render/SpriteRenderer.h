@@ -16,17 +16,30 @@ public:
     const char* TypeName() const override { return "SpriteRenderer"; }
 
     const std::shared_ptr<Sprite>& sprite() const { return m_Sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { m_Sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        m_Sprite = std::move(sprite);
+        MarkChanged();
+    }
     Color color() const { return m_Color; }
-    void SetColor(Color c) { m_Color = c; }
+    void SetColor(Color c) {
+        m_Color = c;
+        MarkChanged();
+    }
     bool flipX() const { return m_FlipX; }
-    void SetFlipX(bool on) { m_FlipX = on; }
+    void SetFlipX(bool on) {
+        m_FlipX = on;
+        MarkChanged();
+    }
     bool flipY() const { return m_FlipY; }
-    void SetFlipY(bool on) { m_FlipY = on; }
+    void SetFlipY(bool on) {
+        m_FlipY = on;
+        MarkChanged();
+    }
 
     Rect bounds() const override;
     void Draw(RenderContext& ctx) override;
     bool Prepare(const RenderContext& ctx, PreparedQuad& out) const override;
+    bool PrepareWorld(PreparedQuad& out, std::shared_ptr<const void>& keep) const override;
     bool drawKeepsScene() const override { return true; }
 
     // The four world corners (bottom-left, bottom-right, top-right, top-left of the sprite

@@ -253,6 +253,7 @@ void TemplateTreeBuilder::ReadTransform(const Json& value, GameObject& go, bool 
         }
         f->read(self, it.value(), m_Ctx);
     }
+    go.transform().NoteChanged();  // fields were written past the setters
 }
 
 void TemplateTreeBuilder::AddComponents(const Json& list, GameObject& go) {
@@ -309,6 +310,7 @@ void TemplateTreeBuilder::ReadComponentFields(const Json& fields, Component& c, 
         }
         f->read(self, it.value(), m_Ctx);
     }
+    c.transform().NoteChanged();  // fields were written past the setters
 }
 
 void TemplateTreeBuilder::ApplyOverrides(const Json& overrides, GameObject& root) {
