@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The render_sprites scene on SDL's OpenGL renderer in a window (under Xvfb when there is no
 # display), beside LOVE 11.4 drawing the same scene (own textures, and one atlas page), at
-# 100, 500, 2000 and 5000 sprites. The engine's program and LOVE's take turns, ROUNDS times;
+# 100, 500, 2000 and 5000 sprites. The engine's program and LOVE's take turns, one sprite count
+# at a time, ROUNDS times;
 # each run reports the median of its repetitions, and the summary gives min, median and max
 # of those over the rounds, with the engine's median over LOVE's.
 #   ROUNDS=5 COUNTS="100 500 2000 5000" bench/render_gl.sh
@@ -30,15 +31,17 @@ trap 'rm -f "$results"' EXIT
 echo "load before: $(uptime)"
 for round in $(seq "$rounds"); do
   echo "-- round $round"
-  # "  atlas/500  engine 123.4 (..)  bare 120.1 (..)  ratio 1.03x" -> "engine atlas/500 123.4"
-  run "$build/bench/bench_render_sprites" --renderer=opengl --benchmark_filter="/($filter)/" 2>/dev/null |
-    sed -n '/engine frame \/ bare/,$p' | tee /dev/stderr |
-    awk '$2 == "engine" { print "engine", $1, $3; print "bare", $1, $6 }' >>"$results"
-  for kind in textures atlas; do
-    # "love/atlas/500 median 123.4 min .. max .." -> "love atlas/500 123.4"
-    # shellcheck disable=SC2086
-    run love bench/love_sprites "$kind" $counts 2>/dev/null | grep '^love/' | tee /dev/stderr |
-      awk '{ sub("^love/", "", $1); print "love", $1, $3 }' >>"$results"
+  # One count at a time, the three programs in turns: the machine's speed drifts over minutes.
+  for count in $counts; do
+    # "  atlas/500  engine 123.4 (..)  bare 120.1 (..)  ratio 1.03x" -> "engine atlas/500 123.4"
+    run "$build/bench/bench_render_sprites" --renderer=opengl --benchmark_filter="/$count/" 2>/dev/null |
+      sed -n '/engine frame \/ bare/,$p' | grep '^  [a-z]' | tee /dev/stderr |
+      awk '$2 == "engine" { print "engine", $1, $3; print "bare", $1, $6 }' >>"$results"
+    for kind in textures atlas; do
+      # "love/atlas/500 median 123.4 min .. max .." -> "love atlas/500 123.4"
+      run love bench/love_sprites "$kind" "$count" 2>/dev/null | grep '^love/' | tee /dev/stderr |
+        awk '{ sub("^love/", "", $1); print "love", $1, $3 }' >>"$results"
+    done
   done
 done 2>&1 | sed 's/^/  /'
 echo "load after: $(uptime)"

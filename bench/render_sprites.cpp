@@ -7,7 +7,10 @@
 //
 //   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--records=off] [--rounds=5]
 //                        [benchmark flags]
+//   bench_render_sprites --paired=F [--renderer=...] [--pages=...] [--records=off]
 //   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
+//
+// --paired=F: F frames of each side in turns, frame by frame, and the median of the pairs' ratios.
 //
 // --records=off: every camera walks the renderers each frame instead of drawing from their kept
 // records (what the engine did before it kept them).
@@ -344,6 +347,52 @@ private:
     std::vector<std::string> m_Order;
 };
 
+// Frames of the two sides in turns, one engine frame and one bare frame at a time (which goes
+// first alternates), each timed alone. On a shared machine whose speed jumps between runs of a
+// second, the two frames of a pair see the same machine, so their ratio holds still where the
+// medians of longer runs do not.
+int Paired(int frames) {
+    SDL_Renderer* r = Engine::Get().backend()->renderer();
+    std::printf("%s renderer, %d frames of each side in turns: median (min..max) in us\n",
+                g_Software ? "software (offscreen)" : "OpenGL (window)", frames);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    for (auto [kind, name] : {std::pair{Kind::Textures, "textures"}, std::pair{Kind::Atlas, "atlas"}}) {
+        for (int n : {100, 500, 2000, 5000}) {
+            BareScene bare;
+            BuildBare(bare, r, kind, n);
+            BuildEngineScene(kind, n);
+            for (int i = 0; i < 5; ++i) {
+                Engine::Get().RunFrame();
+                DrawBare(r, bare, true);
+            }
+            std::vector<double> engineUs, bareUs, ratios;
+            for (int i = 0; i < frames; ++i) {
+                double t[2];
+                for (int k = 0; k < 2; ++k) {
+                    bool engineSide = (k == 0) == (i % 2 == 0);
+                    Uint64 start = SDL_GetPerformanceCounter();
+                    if (engineSide) Engine::Get().RunFrame();
+                    else DrawBare(r, bare, true);
+                    t[engineSide ? 0 : 1] = double(SDL_GetPerformanceCounter() - start) * 1e6 / double(SDL_GetPerformanceFrequency());
+                }
+                engineUs.push_back(t[0]);
+                bareUs.push_back(t[1]);
+                ratios.push_back(t[0] / t[1]);
+            }
+            auto [emin, emax] = std::minmax_element(engineUs.begin(), engineUs.end());
+            auto [bmin, bmax] = std::minmax_element(bareUs.begin(), bareUs.end());
+            auto [rmin, rmax] = std::minmax_element(ratios.begin(), ratios.end());
+            std::printf("  %-8s %5d  engine %8.1f (%.1f..%.1f)  bare %8.1f (%.1f..%.1f)  ratio of pairs %.3fx (%.3f..%.3f)\n",
+                        name, n, median(engineUs), *emin, *emax, median(bareUs), *bmin, *bmax, median(ratios), *rmin, *rmax);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
 // Draws `frames` frames of one side between two toggles of callgrind's collection.
 int Profile(bool engineSide, Kind kind, int n, int frames) {
     SDL_Renderer* r = Engine::Get().backend()->renderer();
@@ -366,6 +415,7 @@ int main(int argc, char** argv) {
     std::string profile;
     Kind profileKind = Kind::Atlas;
     int profileCount = 500, profileFrames = 10;
+    int paired = 0;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--profile=", 10) == 0) profile = argv[i] + 10;
         else if (std::strcmp(argv[i], "--scene=textures") == 0) profileKind = Kind::Textures;
@@ -373,6 +423,7 @@ int main(int argc, char** argv) {
         else if (std::strncmp(argv[i], "--count=", 8) == 0) profileCount = std::max(1, std::atoi(argv[i] + 8));
         else if (std::strncmp(argv[i], "--frames=", 9) == 0) profileFrames = std::max(1, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--rounds=", 9) == 0) g_Rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--paired=", 9) == 0) paired = std::max(1, std::atoi(argv[i] + 9));
         else if (std::strcmp(argv[i], "--renderer=opengl") == 0) g_Software = false;
         else if (std::strcmp(argv[i], "--renderer=software") == 0) g_Software = true;
         else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);
@@ -403,6 +454,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         int rc = Profile(profile == "engine", profileKind, std::min(profileCount, 5000), profileFrames);
+        World::Get().Clear();
+        Engine::Get().Shutdown();
+        std::string rm = "rm -rf '" + g_ImageRoot + "'";
+        return std::system(rm.c_str()) == 0 ? rc : 1;
+    }
+    if (paired > 0) {
+        int rc = Paired(paired);
         World::Get().Clear();
         Engine::Get().Shutdown();
         std::string rm = "rm -rf '" + g_ImageRoot + "'";
