@@ -7,10 +7,12 @@
 //
 //   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--records=off] [--rounds=5]
 //                        [benchmark flags]
-//   bench_render_sprites --paired=F [--renderer=...] [--pages=...] [--records=off]
+//   bench_render_sprites --paired=F [--moving] [--renderer=...] [--pages=...] [--records=off]
 //   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
 //
 // --paired=F: F frames of each side in turns, frame by frame, and the median of the pairs' ratios.
+// With --moving every sprite moves a pixel each frame on both sides (every kept record is worked
+// out again each frame: the records' worst case).
 //
 // --records=off: every camera walks the renderers each frame instead of drawing from their kept
 // records (what the engine did before it kept them).
@@ -63,6 +65,7 @@ constexpr int kAtlasCells = 8;  // per side
 constexpr int kWidth = 640, kHeight = 1136;
 bool g_Software = true;
 int g_Rounds = 5;  // repetitions of each case, in turns with the others
+bool g_Moving = false;  // --paired only: every sprite moves a pixel each frame, on both sides
 std::string g_ImageRoot;
 
 // The pixels of image i: a round, soft-edged disc in its own colour, so that every draw blends.
@@ -368,14 +371,25 @@ int Paired(int frames) {
                 Engine::Get().RunFrame();
                 DrawBare(r, bare, true);
             }
+            std::vector<Transform*> moved;
+            if (g_Moving)
+                for (GameObject* root : World::Get().ActiveScene().GetRootGameObjects())
+                    if (root->GetComponent<SpriteRenderer>()) moved.push_back(&root->transform());
             std::vector<double> engineUs, bareUs, ratios;
             for (int i = 0; i < frames; ++i) {
                 double t[2];
+                const float step = i % 2 == 0 ? 0.01f : -0.01f;  // a pixel at 100 pixels per unit
                 for (int k = 0; k < 2; ++k) {
                     bool engineSide = (k == 0) == (i % 2 == 0);
                     Uint64 start = SDL_GetPerformanceCounter();
-                    if (engineSide) Engine::Get().RunFrame();
-                    else DrawBare(r, bare, true);
+                    if (engineSide) {
+                        for (Transform* tr : moved) tr->SetLocalPosition(tr->localPosition() + Vector3{step, 0, 0});
+                        Engine::Get().RunFrame();
+                    } else {
+                        if (g_Moving)
+                            for (SDL_Rect& d : bare.dst) d.x += i % 2 == 0 ? 1 : -1;
+                        DrawBare(r, bare, true);
+                    }
                     t[engineSide ? 0 : 1] = double(SDL_GetPerformanceCounter() - start) * 1e6 / double(SDL_GetPerformanceFrequency());
                 }
                 engineUs.push_back(t[0]);
@@ -429,6 +443,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--pages=never") == 0) TexturePages::SetMode(TexturePages::Mode::Never);
         else if (std::strcmp(argv[i], "--pages=auto") == 0) TexturePages::SetMode(TexturePages::Mode::Auto);
         else if (std::strcmp(argv[i], "--records=off") == 0) RenderSystem::SetDrawFromRecords(false);
+        else if (std::strcmp(argv[i], "--moving") == 0) g_Moving = true;
         else args.push_back(argv[i]);
     }
     if (!g_Software) {
