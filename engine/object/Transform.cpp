@@ -1,5 +1,7 @@
 #include "engine/object/Transform.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/World.h"
@@ -27,8 +29,18 @@ void Transform::Touch() {
 void Transform::NoteChanged() {
     if (m_Noted) return;  // already waiting: the sweep covers this change too
     m_Noted = true;
-    NotedTransforms().emplace_back(this);
+    // Where nothing sweeps (tools that never draw), objects freed since still have their
+    // entries; they are dropped once the list has doubled, so it stays as long as the live ones.
+    static std::size_t pruneAt = 4096;
+    auto& list = NotedTransforms();
+    if (list.size() >= pruneAt) {
+        std::erase_if(list, [](const WeakRef<Transform>& r) { return r.IsEmpty(); });
+        pruneAt = std::max<std::size_t>(4096, list.size() * 2);
+    }
+    list.emplace_back(this);
 }
+
+std::size_t Transform::notedCount() { return NotedTransforms().size(); }
 
 void Transform::SweepChanges() {
     static std::uint32_t sweep = 0;

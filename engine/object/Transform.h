@@ -67,6 +67,8 @@ public:
     // noted since the last sweep (objects marked for destruction included). The renderer
     // sweeps once a frame before drawing, so it works out again only what changed.
     static void SweepChanges();
+    // Entries waiting for the next sweep, freed objects' included until they are dropped.
+    static std::size_t notedCount();
 
 protected:
     bool CanDisable() const override { return false; }
