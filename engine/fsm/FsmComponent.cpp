@@ -41,12 +41,7 @@ JsonReadContext QuietAt(const std::string& file, const std::string& path) {
 FsmComponent::FsmComponent() {
     // Freed FSMs leave empty handles; sweep them now and then, not on every construction.
     static std::size_t sweepAt = 64;
-    auto& all = LiveFsms();
-    if (all.size() >= sweepAt) {
-        std::erase_if(all, [](const WeakRef<FsmComponent>& r) { return r.IsEmpty(); });
-        sweepAt = std::max<std::size_t>(64, all.size() * 2);
-    }
-    all.emplace_back(this);
+    AppendDroppingFreed(LiveFsms(), this, sweepAt, 64);
 }
 
 FsmComponent::~FsmComponent() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives in a scene (scene objects and components) and the generational
 // handles that refer to them without owning them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -113,5 +114,17 @@ private:
     std::uint32_t m_Index = 0;
     std::uint32_t m_Generation = 0;
 };
+
+// Appends to a list of weak references that is only appended to and walked. Entries of freed
+// targets are dropped once the list has doubled since the last drop (and is at least `least`
+// long), so it stays in proportion to the live targets at a constant cost per append.
+template <class T>
+void AppendDroppingFreed(std::vector<WeakRef<T>>& list, T* target, std::size_t& dropAt, std::size_t least) {
+    if (list.size() >= std::max(dropAt, least)) {
+        std::erase_if(list, [](const WeakRef<T>& r) { return r.IsEmpty(); });
+        dropAt = std::max(least, list.size() * 2);
+    }
+    list.emplace_back(target);
+}
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/object/Transform.h"
 
-#include <algorithm>
-
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/World.h"
@@ -29,15 +27,9 @@ void Transform::Touch() {
 void Transform::NoteChanged() {
     if (m_Noted) return;  // already waiting: the sweep covers this change too
     m_Noted = true;
-    // Where nothing sweeps (tools that never draw), objects freed since still have their
-    // entries; they are dropped once the list has doubled, so it stays as long as the live ones.
-    static std::size_t pruneAt = 4096;
-    auto& list = NotedTransforms();
-    if (list.size() >= pruneAt) {
-        std::erase_if(list, [](const WeakRef<Transform>& r) { return r.IsEmpty(); });
-        pruneAt = std::max<std::size_t>(4096, list.size() * 2);
-    }
-    list.emplace_back(this);
+    // Where nothing sweeps (tools that never draw), objects freed since would keep their entries.
+    static std::size_t dropAt = 4096;
+    AppendDroppingFreed(NotedTransforms(), this, dropAt, 4096);
 }
 
 std::size_t Transform::notedCount() { return NotedTransforms().size(); }
