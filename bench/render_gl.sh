@@ -4,8 +4,9 @@
 # 100, 500, 2000 and 5000 sprites. The engine's program and LOVE's take turns, one sprite count
 # at a time, ROUNDS times;
 # each run reports the median of its repetitions, and the summary gives min, median and max
-# of those over the rounds, with the engine's median over LOVE's.
-#   ROUNDS=5 COUNTS="100 500 2000 5000" bench/render_gl.sh
+# of those over the rounds, with the engine's median over LOVE's. Then bench/gl_pairs.py has
+# the programs draw PAIRS frames each, frame by frame in turns (LOVE also with nearest sampling).
+#   ROUNDS=5 COUNTS="100 500 2000 5000" PAIRS=300 bench/render_gl.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${LOCKWYN_BUILD:-build-bench}
@@ -64,3 +65,7 @@ sort -k2,2 -k1,1 "$results" | awk '
   $2 != key { report(); key = $2 }
   { cnt[$1]++; v[$1, cnt[$1]] = $3 }
   END { report() }'
+echo
+# Runs of whole programs in turns drift with the machine's speed; frames in turns hold still.
+echo "The same, frame by frame in turns (bench/gl_pairs.py, ${PAIRS:-300} frames of each program)"
+run python3 bench/gl_pairs.py --build "$build" --frames "${PAIRS:-300}" --counts "$(echo "$counts" | tr ' ' ',')"

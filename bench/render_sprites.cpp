@@ -5,10 +5,11 @@
 // engine loads the files as a game does (through its resources, which may pack them onto shared
 // pages); the bare program makes one texture per image.
 //
-//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--records=off] [--rounds=5]
-//                        [benchmark flags]
+//   bench_render_sprites [--renderer=software|opengl] [--pages=auto|never] [--records=off]
+//                        [--rounds=5] [benchmark flags]
 //   bench_render_sprites --paired=F [--moving] [--renderer=...] [--pages=...] [--records=off]
 //   bench_render_sprites --profile=engine|bare --scene=textures|atlas --count=N [--frames=F]
+//   bench_render_sprites --serve=engine|bare --scene=textures|atlas --count=N [--renderer=...]
 //
 // --paired=F: F frames of each side in turns, frame by frame, and the median of the pairs' ratios.
 // With --moving every sprite moves a pixel each frame on both sides (every kept record is worked
@@ -21,9 +22,12 @@
 // --collect-atstart=no only those frames are counted (the scene's building and the first frame
 // are left out), which gives instruction counts that hold still on a loaded machine.
 //
+// --serve draws a frame of one side for each "f" read on stdin and writes its time in us: a
+// driver takes turns frame by frame with another program (bench/gl_pairs.py with LOVE).
+//
 // software: the software renderer offscreen (the headless backend). opengl: SDL's OpenGL
-// renderer in a window, vsync off (run under Xvfb where there is no display). On the software
-// renderer both sides are checked to give the same pixels before anything is timed.
+// renderer in a window, vsync off (run under Xvfb where there is no display). On both, the two
+// sides are checked to give the same pixels before anything is timed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -202,6 +206,9 @@ SDL_Texture* BareTexture(SDL_Renderer* r, int w, int h, const std::vector<std::u
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     SDL_UpdateTexture(t, nullptr, px.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // SDL's default sampling, as a program of its own gets it (in this process the engine's
+    // window has asked SDL for smooth scaling).
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
 }
 
@@ -254,6 +261,16 @@ std::uint64_t Checksum(SDL_Renderer* r) {
     return sum;
 }
 
+// Whether the engine's frame of the scene built and the bare program's frame have the same
+// pixels, or the comparison means nothing. Both are read back before they are shown.
+bool SamePicture(SDL_Renderer* r, const BareScene& bare) {
+    Engine::Get().RunFrame();  // objects made since the last frame start
+    RenderSystem::RenderFrame();
+    std::uint64_t engineSum = Checksum(r);
+    DrawBare(r, bare, false);
+    return Checksum(r) == engineSum;
+}
+
 // --- The benchmarks ---------------------------------------------------------------------------
 
 void BM_Engine(benchmark::State& state, Kind kind) {
@@ -269,15 +286,8 @@ void BM_Bare(benchmark::State& state, Kind kind) {
     SDL_Renderer* r = Engine::Get().backend()->renderer();
     BareScene s;
     BuildBare(s, r, kind, n);
-    if (g_Software) {
-        // Same picture as the engine's frame, or the comparison means nothing. The software
-        // surface keeps its pixels after the present, so the engine's frame can be read back.
-        BuildEngineScene(kind, n);
-        Engine::Get().RunFrame();
-        std::uint64_t engineSum = Checksum(r);
-        DrawBare(r, s, false);
-        if (Checksum(r) != engineSum) state.SkipWithError("the bare program's frame differs from the engine's");
-    }
+    BuildEngineScene(kind, n);
+    if (!SamePicture(r, s)) state.SkipWithError("the bare program's frame differs from the engine's");
     for (auto _ : state) DrawBare(r, s, true);
     state.counters["drawn"] = double(n);
 }
@@ -367,6 +377,10 @@ int Paired(int frames) {
             BareScene bare;
             BuildBare(bare, r, kind, n);
             BuildEngineScene(kind, n);
+            if (!SamePicture(r, bare)) {
+                std::fprintf(stderr, "render_sprites: %s/%d: the bare program's frame differs from the engine's\n", name, n);
+                return 1;
+            }
             for (int i = 0; i < 5; ++i) {
                 Engine::Get().RunFrame();
                 DrawBare(r, bare, true);
@@ -407,6 +421,28 @@ int Paired(int frames) {
     return 0;
 }
 
+// One side's frames on demand, for a driver that takes turns with another program (LOVE): for
+// each line "f" on stdin one frame is drawn and shown, and its time in us written on stdout.
+// Ends at "q" or the end of the input.
+int Serve(bool engineSide, Kind kind, int n) {
+    SDL_Renderer* r = Engine::Get().backend()->renderer();
+    BareScene bare;
+    if (engineSide) BuildEngineScene(kind, n);
+    else BuildBare(bare, r, kind, n);
+    for (int i = 0; i < 5; ++i) engineSide ? Engine::Get().RunFrame() : DrawBare(r, bare, true);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin) && line[0] == 'f') {
+        Uint64 start = SDL_GetPerformanceCounter();
+        engineSide ? Engine::Get().RunFrame() : DrawBare(r, bare, true);
+        double us = double(SDL_GetPerformanceCounter() - start) * 1e6 / double(SDL_GetPerformanceFrequency());
+        std::printf("%.1f\n", us);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 // Draws `frames` frames of one side between two toggles of callgrind's collection.
 int Profile(bool engineSide, Kind kind, int n, int frames) {
     SDL_Renderer* r = Engine::Get().backend()->renderer();
@@ -426,12 +462,13 @@ int Profile(bool engineSide, Kind kind, int n, int frames) {
 
 int main(int argc, char** argv) {
     std::vector<char*> args;
-    std::string profile;
+    std::string profile, serve;
     Kind profileKind = Kind::Atlas;
     int profileCount = 500, profileFrames = 10;
     int paired = 0;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--profile=", 10) == 0) profile = argv[i] + 10;
+        else if (std::strncmp(argv[i], "--serve=", 8) == 0) serve = argv[i] + 8;
         else if (std::strcmp(argv[i], "--scene=textures") == 0) profileKind = Kind::Textures;
         else if (std::strcmp(argv[i], "--scene=atlas") == 0) profileKind = Kind::Atlas;
         else if (std::strncmp(argv[i], "--count=", 8) == 0) profileCount = std::max(1, std::atoi(argv[i] + 8));
@@ -454,7 +491,7 @@ int main(int argc, char** argv) {
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
     // A profile of the atlas scene needs no files; one keeps the folder there.
-    StartEngine(profile.empty() ? 5000 : profileKind == Kind::Textures ? std::min(profileCount, 5000) : 1);
+    StartEngine(profile.empty() && serve.empty() ? 5000 : profileKind == Kind::Textures ? std::min(profileCount, 5000) : 1);
     if (!g_Software) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(Engine::Get().backend()->renderer(), &info);
@@ -462,6 +499,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render_sprites: the window's renderer is %s, not opengl\n", info.name);
             return 1;
         }
+    }
+    if (!serve.empty()) {
+        if (serve != "engine" && serve != "bare") {
+            std::fprintf(stderr, "render_sprites: --serve=engine or --serve=bare\n");
+            return 2;
+        }
+        int rc = Serve(serve == "engine", profileKind, std::min(profileCount, 5000));
+        World::Get().Clear();
+        Engine::Get().Shutdown();
+        std::string rm = "rm -rf '" + g_ImageRoot + "'";
+        return std::system(rm.c_str()) == 0 ? rc : 1;
     }
     if (!profile.empty()) {
         if (profile != "engine" && profile != "bare") {

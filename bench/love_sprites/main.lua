@@ -4,8 +4,13 @@
 -- repetitions per case, in microseconds.
 --   love bench/love_sprites [textures|atlas] [count ...]
 --   love bench/love_sprites [textures|atlas] count --frames=F
+--   love bench/love_sprites [textures|atlas] count --serve [--nearest]
 -- With --frames it draws 10 frames to warm up and then F frames, timing nothing: two runs
 -- under callgrind with different F give the instructions of one frame by their difference.
+-- With --serve it prints "ready", then draws a frame for each line "f" on stdin and prints its
+-- time in microseconds (bench/gl_pairs.py takes turns with the engine this way).
+-- --nearest samples the images nearest instead of LOVE's default, linear (the same picture at
+-- one to one).
 local SIZE, CELLS, W, H = 64, 8, 640, 1136
 
 local function pixel(i, x, y)
@@ -76,10 +81,27 @@ end
 function love.load(arg)
   love.window.setMode(W, H, { vsync = 0, resizable = false, highdpi = false })
   local kind = arg[1] or "textures"
-  local counts, frames = {}, nil
+  local counts, frames, serve = {}, nil, false
   for k = 2, #arg do
     local f = arg[k]:match("^%-%-frames=(%d+)$")
-    if f then frames = tonumber(f) else counts[#counts + 1] = tonumber(arg[k]) end
+    if f then frames = tonumber(f)
+    elseif arg[k] == "--serve" then serve = true
+    elseif arg[k] == "--nearest" then love.graphics.setDefaultFilter("nearest", "nearest")
+    else counts[#counts + 1] = tonumber(arg[k]) end
+  end
+  if serve then
+    local draws = build(kind, counts[1] or 500)
+    for _ = 1, 5 do frame(draws) end
+    print("ready")
+    io.stdout:flush()
+    while io.read("*l") == "f" do
+      local t0 = love.timer.getTime()
+      frame(draws)
+      print(string.format("%.1f", (love.timer.getTime() - t0) * 1e6))
+      io.stdout:flush()
+    end
+    love.event.quit(0)
+    return
   end
   if frames then
     local draws = build(kind, counts[1] or 500)

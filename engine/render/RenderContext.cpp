@@ -42,10 +42,19 @@ std::vector<SDL_Vertex>& Scratch() {
     return v;
 }
 
+std::uint64_t s_Contexts = 1;
+
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer, int width, int height)
-    : m_Renderer(renderer), m_Width(width), m_Height(height) {}
+    : m_Renderer(renderer), m_Width(width), m_Height(height), m_Frame(++s_Contexts) {
+    if (!renderer) return;
+    float sx = 0, sy = 0;
+    int ow = 0, oh = 0;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    m_OutputUnscaled =
+        sx == 1 && sy == 1 && SDL_GetRendererOutputSize(renderer, &ow, &oh) == 0 && ow == width && oh == height;
+}
 
 void RenderContext::SetCamera(Camera* camera) {
     m_Camera = camera;
@@ -93,6 +102,7 @@ void RenderContext::DrawTriangles(Texture* texture, std::span<const Vertex2D> ve
     if (texture) {
         tex = texture->Get(m_Renderer);
         if (!tex) return;  // the texture could not be made (reported once by Texture)
+        texture->ApplySampling(tex, false, m_Frame);
         texture->ApplyDrawState(tex, ToSdl(blend), Color32{});
     } else {
         SetBlend(blend);
@@ -181,6 +191,10 @@ void RenderContext::DrawTexturedQuad(Texture* texture, const Vector2 corners[4],
         if (x1 - x0 <= 0 || y1 - y0 <= 0) return;
         if (src.w <= 0 || src.h <= 0) return;
         SDL_FRect dst{x0, FlipY(y1), x1 - x0, y1 - y0};
+        // Shown one to one, nearest sampling gives the filter's picture for less work (a
+        // software GL rasteriser spends about a fifth of a sprite's time on filtering).
+        bool exact = m_OutputUnscaled && dst.w == float(src.w) && dst.h == float(src.h);
+        texture->ApplySampling(tex, exact, m_Frame);
         texture->ApplyDrawState(tex, CopyBlend(*texture, blend, c), c);
         if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_Renderer, tex, &src, &dst);
         else SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -204,6 +218,7 @@ void RenderContext::DrawTexturedQuad(Texture* texture, const Vector2 corners[4],
         if (src.w <= 0 || src.h <= 0) return;
         float left = SnapEdge(centre.x - w / 2), top = SnapEdge(FlipY(centre.y) - h / 2);
         SDL_FRect dst{left, top, SnapEdge(centre.x + w / 2) - left, SnapEdge(FlipY(centre.y) + h / 2) - top};
+        texture->ApplySampling(tex, false, m_Frame);  // a turn about the centre may land on half pixels
         texture->ApplyDrawState(tex, CopyBlend(*texture, blend, c), c);
         // SDL turns clockwise on its top-down screen.
         SDL_RenderCopyExF(m_Renderer, tex, &src, &dst, -turn, nullptr, flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -107,6 +107,8 @@ private:
     int m_Width, m_Height;
     Camera* m_Camera = nullptr;
     bool m_CameraUnturned = false;
+    bool m_OutputUnscaled = false;  // a pixel here is a pixel of the output (no logical scaling)
+    std::uint64_t m_Frame;          // counts contexts: one a frame
     Vector3 m_CameraPos;
     float m_PixelsPerUnit = 0, m_HalfWidth = 0, m_HalfHeight = 0;
     std::vector<Rect> m_Clips;

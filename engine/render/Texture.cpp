@@ -186,8 +186,8 @@ bool Texture::isOpaque() const {
 
 void Texture::SetFilter(TextureFilter f) {
     m_Filter = f;
-    if (m_Copy && GenerationOf(m_CopyRenderer) == m_CopyEpoch)
-        SDL_SetTextureScaleMode(m_Copy, ModeFor(m_CopyRenderer, f));
+    // Taken at the copy's next draw: set now, it would apply to draws SDL still holds.
+    if (m_Copy) m_CopyFilterScale = ModeFor(m_CopyRenderer, f);
 }
 
 void Texture::ReleaseCopy() {
@@ -195,6 +195,17 @@ void Texture::ReleaseCopy() {
     m_Copy = nullptr;
     m_CopyRenderer = nullptr;
     m_CopyBlend = -1;
+    m_CopyScale = -1;
+}
+
+void Texture::ApplySampling(SDL_Texture* copy, bool exact, std::uint64_t frame) {
+    if (copy != m_Copy) return;
+    if (!exact) m_FilteredFrame = frame;
+    int want = exact && frame > m_FilteredFrame + 1 ? int(SDL_ScaleModeNearest) : m_CopyFilterScale;
+    if (want == m_CopyScale) return;
+    // SDL sets a copy's scale mode at once, not in its queue of draws.
+    SDL_RenderFlush(m_CopyRenderer);
+    m_CopyScale = SDL_SetTextureScaleMode(copy, SDL_ScaleMode(want)) == 0 ? want : -1;
 }
 
 void Texture::ApplyDrawState(SDL_Texture* copy, int sdlBlendMode, Color32 mod) {
@@ -227,7 +238,8 @@ SDL_Texture* Texture::Get(SDL_Renderer* renderer) {
         m_Dirty = false;
         m_CopyBlend = -1;
         SDL_SetTextureBlendMode(m_Copy, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(m_Copy, ModeFor(renderer, m_Filter));
+        m_CopyFilterScale = ModeFor(renderer, m_Filter);
+        m_CopyScale = SDL_SetTextureScaleMode(m_Copy, SDL_ScaleMode(m_CopyFilterScale)) == 0 ? m_CopyFilterScale : -1;
     } else if (m_Dirty) {
         SDL_UpdateTexture(m_Copy, nullptr, m_Surface->pixels, m_Surface->pitch);
         m_Dirty = false;

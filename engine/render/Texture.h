@@ -61,6 +61,12 @@ public:
     // Calls SDL only for what differs from the copy's last state (a run of sprites from one
     // texture or page sets it once).
     void ApplyDrawState(SDL_Texture* copy, int sdlBlendMode, Color32 modulation);
+    // Sets how the copy from Get() samples in a draw of frame `frame`. `exact`: the draw shows
+    // the pixels one to one (unscaled, on whole output pixels), where nearest sampling gives
+    // the picture the filter gives, for less work. A texture drawn otherwise in this frame or
+    // the last keeps its filter, so a page drawn both ways changes mode at most once a frame.
+    // A change first has SDL draw what it holds of the copy, sampled the old way.
+    void ApplySampling(SDL_Texture* copy, bool exact, std::uint64_t frame);
 
     // The same pixels in grey (luminance, alpha kept); made once and kept with this texture.
     std::shared_ptr<Texture> Greyscale();
@@ -88,6 +94,9 @@ private:
     // The copy's draw state as last set through ApplyDrawState (blend -1: not known).
     int m_CopyBlend = -1;
     Color32 m_CopyMod;
+    int m_CopyScale = -1;               // the copy's SDL scale mode now (-1: not known)
+    int m_CopyFilterScale = 0;          // m_Filter's scale mode on the copy's renderer
+    std::uint64_t m_FilteredFrame = 0;  // the last frame it was drawn other than one to one
     std::uint64_t m_CopyEpoch = 0;  // the renderer epoch the copy was made in
     std::shared_ptr<Texture> m_Grey;
 };

@@ -1,5 +1,5 @@
 // A real window scaled to fit the desktop, on an X display (ctest runs this under Xvfb as
-// "scaled-window-xvfb"; elsewhere it skips).
+// "window-xvfb"; elsewhere it skips).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
