@@ -187,7 +187,7 @@ bool Texture::isOpaque() const {
 void Texture::SetFilter(TextureFilter f) {
     m_Filter = f;
     // Taken at the copy's next draw: set now, it would apply to draws SDL still holds.
-    if (m_Copy) m_CopyFilterScale = ModeFor(m_CopyRenderer, f);
+    if (m_Copy && GenerationOf(m_CopyRenderer) == m_CopyEpoch) m_CopyFilterScale = ModeFor(m_CopyRenderer, f);
 }
 
 void Texture::ReleaseCopy() {

@@ -132,4 +132,34 @@ TEST(GlWindow, OneToOneDrawsSampleNearestAndScaledDrawsTheirFilter) {
     backend->Close();
 }
 
+// A window shrunk to fit the display scales every pixel: one to one in screen pixels is not one
+// to one on the output, so sprites keep their filter (smooth, not dropped rows).
+TEST(GlWindow, ScaledOutputKeepsTheFilter) {
+    if (!std::getenv("LOCKWYN_XVFB") || !std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (Xvfb)";
+    std::unique_ptr<Backend> backend = CreateSdlBackend();
+    std::string error;
+    ASSERT_TRUE(backend->Open({640, 1136, "scaled sampling"}, error)) << error;
+    SDL_Renderer* r = backend->renderer();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) || oh >= 1136) {
+        backend->Close();
+        GTEST_SKIP() << "needs a GPU renderer on a display smaller than the window";
+    }
+    {
+        auto tex = Texture::Create(8, 8, "plain");
+        auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 100);
+        for (int frame = 0; frame < 3; ++frame) {
+            RenderContext ctx(r, 640, 1136);
+            ctx.DrawSprite(*sprite, Rect(20, 20, 8, 8), Color::white());
+        }
+        SDL_ScaleMode m = SDL_ScaleModeBest;
+        SDL_GetTextureScaleMode(tex->Get(r), &m);
+        EXPECT_EQ(m, SDL_ScaleModeLinear);
+    }
+    backend->Close();
+}
+
 }  // namespace
