@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The render_sprites scene on SDL's OpenGL renderer in a window (under Xvfb when there is no
 # display), beside LOVE 11.4 drawing the same scene (own textures, and one atlas page), at
-# 100, 500, 2000 and 5000 sprites. The engine's program and LOVE's take turns, one sprite count
-# at a time, ROUNDS times;
+# 100, 500, 2000 and 5000 sprites. The engine's program and LOVE's take turns, one scene and
+# sprite count at a time, ROUNDS times;
 # each run reports the median of its repetitions, and the summary gives min, median and max
 # of those over the rounds, with the engine's median over LOVE's. Then bench/gl_pairs.py has
 # the programs draw PAIRS frames each, frame by frame in turns (LOVE also with nearest sampling).
@@ -26,19 +26,19 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 rounds=${ROUNDS:-3}
 counts=${COUNTS:-100 500 2000 5000}
-filter=$(echo "$counts" | tr ' ' '|')
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 echo "load before: $(uptime)"
 for round in $(seq "$rounds"); do
   echo "-- round $round"
-  # One count at a time, the three programs in turns: the machine's speed drifts over minutes.
+  # One scene at a time, the programs in turns: the machine's speed drifts over minutes. Each
+  # program holds that scene only (LOVE's runs always did), not the other scene's textures too.
   for count in $counts; do
-    # "  atlas/500  engine 123.4 (..)  bare 120.1 (..)  ratio 1.03x" -> "engine atlas/500 123.4"
-    run "$build/bench/bench_render_sprites" --renderer=opengl --benchmark_filter="/$count/" 2>/dev/null |
-      sed -n '/engine frame \/ bare/,$p' | grep '^  [a-z]' | tee /dev/stderr |
-      awk '$2 == "engine" { print "engine", $1, $3; print "bare", $1, $6 }' >>"$results"
     for kind in textures atlas; do
+      # "  atlas/500  engine 123.4 (..)  bare 120.1 (..)  ratio 1.03x" -> "engine atlas/500 123.4"
+      run "$build/bench/bench_render_sprites" --renderer=opengl --benchmark_filter="/$kind/$count/" 2>/dev/null |
+        sed -n '/engine frame \/ bare/,$p' | grep '^  [a-z]' | tee /dev/stderr |
+        awk '$2 == "engine" { print "engine", $1, $3; print "bare", $1, $6 }' >>"$results"
       # "love/atlas/500 median 123.4 min .. max .." -> "love atlas/500 123.4"
       run love bench/love_sprites "$kind" "$count" 2>/dev/null | grep '^love/' | tee /dev/stderr |
         awk '{ sub("^love/", "", $1); print "love", $1, $3 }' >>"$results"
