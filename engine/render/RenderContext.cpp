@@ -62,7 +62,7 @@ void RenderContext::SetCamera(Camera* camera) {
     // An unturned camera maps by a shift and a scale, done here without the camera's turn;
     // the arithmetic is the camera's own, so points land where Camera::WorldToScreenPoint says.
     Quaternion q = camera->transform().rotation();
-    m_CameraUnturned = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    m_CameraUnturned = q == Quaternion::identity();
     m_CameraPos = camera->transform().position();
     m_PixelsPerUnit = camera->pixelsPerUnit();
     m_HalfWidth = float(camera->pixelWidth()) * 0.5f;

@@ -108,7 +108,7 @@ void DrawCameraWalk(Camera& cam, RenderContext& ctx) {
     Vector3 camPos = cam.transform().position();
     Quaternion inv = cam.transform().rotation().Inverse();
     // Unturned, a renderer's distance is its z past the camera's: the turn would leave it so.
-    bool unturned = inv.x == 0 && inv.y == 0 && inv.z == 0 && inv.w == 1;
+    bool unturned = inv == Quaternion::identity();
     const int layers = int(s.layerValues.size()) - 1;
     const int mask = cam.cullingMask();
     s.items.clear();
@@ -116,7 +116,7 @@ void DrawCameraWalk(Camera& cam, RenderContext& ctx) {
     // One walk over the renderers: gathered, culled and their quads prepared while each is at hand.
     for (std::uint32_t i = 0; i < records.size(); ++i) {
         Renderer2D* r = records.owner(i);
-        if (!r || r->IsDestroyed() || !r->gameObject().activeInHierarchy() || r->gameObject().IsDestroyed()) continue;
+        if (!r || !r->inDrawnScene()) continue;
         if (Culled(r->gameObject().layer(), mask)) continue;
         Vector3 offset = r->transform().position() - camPos;
         float distance = unturned ? offset.z : (inv * offset).z;
@@ -156,8 +156,7 @@ void DrawCamera(Camera& cam, RenderContext& ctx) {
     RenderSystemState& s = S();
     ctx.SetCamera(&cam);
     if (cam.clearFlags() == CameraClearFlags::SolidColor) ctx.Clear(cam.backgroundColor());
-    Quaternion q = cam.transform().rotation();
-    bool unturned = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    bool unturned = cam.transform().rotation() == Quaternion::identity();
     if (s.useRecords && unturned && !s.sceneChanged && RendererRecords::Get().sceneChangers() == 0)
         DrawCameraFromRecords(cam, ctx);
     else

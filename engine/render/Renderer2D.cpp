@@ -34,7 +34,7 @@ void Renderer2D::CollectEnabled(std::vector<Renderer2D*>& out) {
     std::vector<std::pair<std::uint64_t, Renderer2D*>> found;
     for (std::uint32_t i = 0; i < records.size(); ++i) {
         Renderer2D* r = records.owner(i);
-        if (r && !r->IsDestroyed() && r->gameObject().activeInHierarchy() && !r->gameObject().IsDestroyed())
+        if (r && r->inDrawnScene())
             found.emplace_back(records.enabledAt(i), r);
     }
     std::sort(found.begin(), found.end());
@@ -67,6 +67,10 @@ void Renderer2D::SetSortingLayerName(const std::string& name) {
     }
     m_SortingLayer.id = SortingLayer::NameToID(name);
     MarkChanged();
+}
+
+bool Renderer2D::inDrawnScene() const {
+    return !IsDestroyed() && !gameObject().IsDestroyed() && gameObject().activeInHierarchy();
 }
 
 bool Renderer2D::isVisible() const {

@@ -45,6 +45,9 @@ public:
     // World-space rectangle covered (empty when there is nothing to draw).
     virtual Rect bounds() const = 0;
     bool isVisible() const;  // enabled, on an active object, and something to draw
+    // Neither it nor its object is marked for destruction, and the object is active: an
+    // enabled renderer the cameras draw.
+    bool inDrawnScene() const;
 
     // Draws through the context's current camera.
     virtual void Draw(RenderContext& ctx) = 0;

@@ -79,7 +79,7 @@ void RendererRecords::Work(std::uint32_t index) {
     info.keep.reset();
     info.changesScene = false;
     Renderer2D* r = info.owner.Get();
-    if (!r || r->IsDestroyed() || r->gameObject().IsDestroyed() || !r->gameObject().activeInHierarchy()) {
+    if (!r || !r->inDrawnScene()) {
         info.kind = Kind::Hidden;
     } else {
         info.layer = r->gameObject().layer();

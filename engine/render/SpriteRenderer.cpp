@@ -16,7 +16,7 @@ bool SpriteRenderer::WorldCorners(Vector3 out[4]) const {
     if (m_FlipY) y0 = -y0, y1 = -y1;
     const Transform& t = transform();
     Quaternion q = t.localRotation();
-    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && !t.parent()) {
+    if (q == Quaternion::identity() && !t.parent()) {
         // Most sprites stand unturned at the root: a scale and a shift, the same numbers the
         // full matrix gives, without building it.
         Vector3 p = t.localPosition(), s = t.localScale();

@@ -97,7 +97,7 @@ private:
     int m_CopyScale = -1;               // the copy's SDL scale mode now (-1: not known)
     int m_CopyFilterScale = 0;          // m_Filter's scale mode on the copy's renderer
     std::uint64_t m_FilteredFrame = 0;  // the last frame it was drawn other than one to one
-    std::uint64_t m_CopyEpoch = 0;  // the renderer epoch the copy was made in
+    std::uint64_t m_CopyEpoch = 0;      // the renderer epoch the copy was made in
     std::shared_ptr<Texture> m_Grey;
 };
 

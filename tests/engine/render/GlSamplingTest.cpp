@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -62,18 +62,33 @@ private:
 
 Rect ToRect(SDL_Rect r) { return Rect(float(r.x), float(r.y), float(r.w), float(r.h)); }
 
-TEST(GlWindow, OneToOneDrawsSampleNearestAndScaledDrawsTheirFilter) {
-    if (!std::getenv("LOCKWYN_XVFB") || !std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (Xvfb)";
+// A window of w x h with a GPU renderer; null, with the reason to skip in `why`, where there is
+// no X display or only the software renderer. A window that won't open fails the test.
+std::unique_ptr<Backend> OpenGpuWindow(int w, int h, std::string& why) {
+    if (!std::getenv("LOCKWYN_XVFB") || !std::getenv("DISPLAY")) {
+        why = "needs an X display (Xvfb)";
+        return nullptr;
+    }
     std::unique_ptr<Backend> backend = CreateSdlBackend();
-    std::string error;
-    ASSERT_TRUE(backend->Open({kSide, kSide, "sampling"}, error)) << error;
-    SDL_Renderer* r = backend->renderer();
+    if (!backend->Open({w, h, "sampling"}, why)) {
+        ADD_FAILURE() << why;
+        return nullptr;
+    }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
+    SDL_GetRendererInfo(backend->renderer(), &info);
     if (info.flags & SDL_RENDERER_SOFTWARE) {
         backend->Close();
-        GTEST_SKIP() << "no GPU renderer on this display (" << info.name << ")";
+        why = std::string("no GPU renderer on this display (") + info.name + ")";
+        return nullptr;
     }
+    return backend;
+}
+
+TEST(GlWindow, OneToOneDrawsSampleNearestAndScaledDrawsTheirFilter) {
+    std::string why;
+    std::unique_ptr<Backend> backend = OpenGpuWindow(kSide, kSide, why);
+    if (!backend) GTEST_SKIP() << why;
+    SDL_Renderer* r = backend->renderer();
     {
         // Red and blue texels side by side: a filtered enlargement blends them, nearest doesn't.
         auto tex = Texture::Create(8, 8, "checks");
@@ -135,18 +150,15 @@ TEST(GlWindow, OneToOneDrawsSampleNearestAndScaledDrawsTheirFilter) {
 // A window shrunk to fit the display scales every pixel: one to one in screen pixels is not one
 // to one on the output, so sprites keep their filter (smooth, not dropped rows).
 TEST(GlWindow, ScaledOutputKeepsTheFilter) {
-    if (!std::getenv("LOCKWYN_XVFB") || !std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (Xvfb)";
-    std::unique_ptr<Backend> backend = CreateSdlBackend();
-    std::string error;
-    ASSERT_TRUE(backend->Open({640, 1136, "scaled sampling"}, error)) << error;
+    std::string why;
+    std::unique_ptr<Backend> backend = OpenGpuWindow(640, 1136, why);
+    if (!backend) GTEST_SKIP() << why;
     SDL_Renderer* r = backend->renderer();
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
-    if ((info.flags & SDL_RENDERER_SOFTWARE) || oh >= 1136) {
+    if (oh >= 1136) {
         backend->Close();
-        GTEST_SKIP() << "needs a GPU renderer on a display smaller than the window";
+        GTEST_SKIP() << "needs a display smaller than the window";
     }
     {
         auto tex = Texture::Create(8, 8, "plain");
